@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Brumbleton 2 build helper: ./build.sh run | test [--sanitize] | build | bench
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-sil-andika
+  libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
+  librsvg2-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "build.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+cmd=${1:-build}
+shift || true
+install_packages
+case "$cmd" in
+  build)
+    configure_and_build build ;;
+  run)
+    configure_and_build build
+    exec build/brumbleton2 "$@" ;;
+  test)
+    if [ "${1:-}" = "--sanitize" ]; then
+      shift
+      configure_and_build build-sanitize -DBRUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+      (cd build-sanitize && ctest --output-on-failure -j "$(nproc)" "$@")
+    else
+      configure_and_build build ${CI:+-DBRUM_WERROR=ON}
+      (cd build && ctest --output-on-failure -j "$(nproc)" "$@")
+    fi ;;
+  bench)
+    configure_and_build build
+    for b in build/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done ;;
+  *)
+    echo "usage: ./build.sh run|test [--sanitize]|build|bench" >&2; exit 2 ;;
+esac

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class SettingsStore;
+
+// The game's static door to the settings store. Screens call it as they would a general engine's
+// preferences; the app installs the store it opened. With no store installed reads give their
+// defaults and writes are dropped, so a screen never has to test for one.
+class PlayerPrefs {
+public:
+    static void Use(SettingsStore* store);
+    static SettingsStore* Store();
+
+    static int GetInt(const std::string& key, int def = 0);
+    static float GetFloat(const std::string& key, float def = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+};
+
+}  // namespace platform

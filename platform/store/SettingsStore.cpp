@@ -1,0 +1,292 @@
+#include "platform/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY, "
+    "type TEXT CHECK(type IN ('int','float','text')), "
+    "value)";
+
+// Resets a statement when a call is done with it, whatever path it leaves by.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+int BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    if (!data) return {};
+    return std::string(data, static_cast<size_t>(sqlite3_column_bytes(s, column)));
+}
+
+std::string FloatText(float f) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    if (ec != std::errc()) return "nan";
+    return std::string(buf, end);
+}
+
+// How an attempt to open the file ended.
+enum class OpenResult { Ok, Broken, Failed };
+
+// Errors that mean the file itself is unusable as our store, as opposed to the disk or the
+// process being in trouble (busy, read-only, out of space), where moving it aside would be wrong.
+bool MeansBroken(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::string& suffix) {
+    return std::filesystem::path(p.native() + suffix);
+}
+
+// Moves the file and its journal companions aside under one free name. Returns the new main
+// path, or an empty path when the main file could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::string base = ".broken-" + Timestamp();
+    fs::path target = WithSuffix(file, base);
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec) || fs::exists(WithSuffix(target, "-wal"), ec) ||
+                    fs::exists(WithSuffix(target, "-shm"), ec);
+         ++n) {
+        target = WithSuffix(file, base + "-" + std::to_string(n));
+    }
+    fs::rename(file, target, ec);
+    if (ec) return {};
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        fs::path from = WithSuffix(file, companion);
+        if (fs::exists(from, ec)) fs::rename(from, WithSuffix(target, companion), ec);
+    }
+    return target;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+
+SettingsStore::~SettingsStore() {
+    for (sqlite3_stmt* s : {read_, write_, has_, all_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+}
+
+bool SettingsStore::Prepare() {
+    auto prep = [this](const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+    };
+    return prep("SELECT type, value FROM prefs WHERE key = ?1", &read_) &&
+           prep("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                &write_) &&
+           prep("SELECT 1 FROM prefs WHERE key = ?1", &has_) &&
+           prep("SELECT key, type, value FROM prefs ORDER BY key", &all_);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    const fs::path file = dataDir / "progress.db";
+
+    auto attempt = [&file](std::unique_ptr<SettingsStore>& out, std::string& why) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            sqlite3_close(db);
+            return OpenResult::Failed;
+        }
+        std::unique_ptr<SettingsStore> store(new SettingsStore(db, file));
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+
+        auto fail = [&](int code) {
+            why = sqlite3_errmsg(db);
+            return MeansBroken(code) ? OpenResult::Broken : OpenResult::Failed;
+        };
+        // Reading the journal mode is the first thing that touches the file's header.
+        sqlite3_stmt* mode = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(mode);
+        std::string modeName = rc == SQLITE_ROW ? ColumnText(mode, 0) : std::string();
+        sqlite3_finalize(mode);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (modeName != "wal") {
+            why = "journal mode stays " + modeName;
+            return OpenResult::Failed;
+        }
+        if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+
+        // The file is small; a full structural check at start-up catches damage that a lookup
+        // of one key would only stumble on later.
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check);
+        std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : std::string();
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (verdict != "ok") {
+            why = "integrity check: " + verdict;
+            return OpenResult::Broken;
+        }
+        if (!store->Prepare()) return fail(sqlite3_errcode(db));
+        out = std::move(store);
+        return OpenResult::Ok;
+    };
+
+    std::unique_ptr<SettingsStore> store;
+    std::string why;
+    OpenResult result = attempt(store, why);
+    if (result == OpenResult::Broken) {
+        fs::path aside = MoveAside(file);
+        if (aside.empty()) {
+            std::fprintf(stderr, "SettingsStore: %s is unusable (%s) and could not be moved aside\n",
+                         file.c_str(), why.c_str());
+            return nullptr;
+        }
+        std::string firstWhy = why;
+        result = attempt(store, why);
+        if (result == OpenResult::Ok) {
+            std::fprintf(stderr, "SettingsStore: %s was not a readable store (%s); moved it to %s and started fresh\n",
+                         file.c_str(), firstWhy.c_str(), aside.c_str());
+            return store;
+        }
+        std::fprintf(stderr, "SettingsStore: %s was moved aside to %s but a fresh store failed too (%s)\n",
+                     file.c_str(), aside.c_str(), why.c_str());
+        return nullptr;
+    }
+    if (result == OpenResult::Failed) {
+        std::fprintf(stderr, "SettingsStore: cannot open %s (%s)\n", file.c_str(), why.c_str());
+        return nullptr;
+    }
+    return store;
+}
+
+bool SettingsStore::Find(const std::string& key, const char* type) const {
+    BindText(read_, 1, key);
+    if (sqlite3_step(read_) != SQLITE_ROW) return false;
+    const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(read_, 0));
+    return stored && std::strcmp(stored, type) == 0;
+}
+
+int SettingsStore::GetInt(const std::string& key, int def) const {
+    StatementUse use(read_);
+    if (!Find(key, "int")) return def;
+    return sqlite3_column_int(read_, 1);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float def) const {
+    StatementUse use(read_);
+    if (!Find(key, "float")) return def;
+    // SQLite keeps a NaN as NULL.
+    if (sqlite3_column_type(read_, 1) == SQLITE_NULL) return std::nanf("");
+    return static_cast<float>(sqlite3_column_double(read_, 1));
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
+    StatementUse use(read_);
+    if (!Find(key, "text")) return def;
+    return ColumnText(read_, 1);
+}
+
+bool SettingsStore::HasKey(const std::string& key) const {
+    StatementUse use(has_);
+    BindText(has_, 1, key);
+    return sqlite3_step(has_) == SQLITE_ROW;
+}
+
+sqlite3_stmt* SettingsStore::BeginWrite(const std::string& key, const char* type) {
+    sqlite3_reset(write_);
+    sqlite3_clear_bindings(write_);
+    BindText(write_, 1, key);
+    sqlite3_bind_text(write_, 2, type, -1, SQLITE_STATIC);
+    return write_;
+}
+
+void SettingsStore::CommitWrite(const std::string& key) {
+    int rc = sqlite3_step(write_);
+    sqlite3_reset(write_);
+    sqlite3_clear_bindings(write_);
+    if (rc == SQLITE_DONE) return;
+    // The game carries on with its working copies; say so once rather than every frame.
+    if (!writeFailureReported_) {
+        writeFailureReported_ = true;
+        std::fprintf(stderr, "SettingsStore: writing \"%s\" failed (%s)\n", key.c_str(), sqlite3_errmsg(db_));
+    }
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    sqlite3_bind_int(BeginWrite(key, "int"), 3, value);
+    CommitWrite(key);
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    sqlite3_bind_double(BeginWrite(key, "float"), 3, static_cast<double>(value));
+    CommitWrite(key);
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    BindText(BeginWrite(key, "text"), 3, value);
+    CommitWrite(key);
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::All() const {
+    StatementUse use(all_);
+    std::vector<Entry> entries;
+    while (sqlite3_step(all_) == SQLITE_ROW) {
+        Entry e{ColumnText(all_, 0), ColumnText(all_, 1), {}};
+        if (e.type == "int") {
+            e.value = std::to_string(sqlite3_column_int(all_, 2));
+        } else if (e.type == "float") {
+            e.value = sqlite3_column_type(all_, 2) == SQLITE_NULL
+                          ? std::string("nan")
+                          : FloatText(static_cast<float>(sqlite3_column_double(all_, 2)));
+        } else {
+            e.value = ColumnText(all_, 2);
+        }
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+void SettingsStore::Checkpoint() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include "tools/art/Raster.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace art {
+namespace {
+
+// The text of the root <svg ...> start tag (skipping the XML prolog and comments).
+std::string_view rootTag(std::string_view s) {
+    size_t pos = 0;
+    while (true) {
+        pos = s.find('<', pos);
+        if (pos == std::string_view::npos) throw std::runtime_error("no <svg> element");
+        if (s.compare(pos, 4, "<svg") == 0 && pos + 4 < s.size() &&
+            (std::isspace(static_cast<unsigned char>(s[pos + 4])) || s[pos + 4] == '>')) {
+            size_t end = s.find('>', pos);
+            if (end == std::string_view::npos) throw std::runtime_error("unterminated <svg> tag");
+            return s.substr(pos, end - pos + 1);
+        }
+        ++pos;
+    }
+}
+
+std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+        size_t p = pos + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (startOk && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                char q = tag[p];
+                size_t e = tag.find(q, p + 1);
+                if (e == std::string_view::npos) throw std::runtime_error("unterminated attribute");
+                return std::string(tag.substr(p + 1, e - p - 1));
+            }
+        }
+        pos += name.size();
+    }
+    return std::nullopt;
+}
+
+std::vector<double> numbers(const std::string& text, size_t count, const char* attr) {
+    std::vector<double> out;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty()) throw std::runtime_error(std::string("empty number in ") + attr);
+        size_t used = 0;
+        double v = 0;
+        try {
+            v = std::stod(cur, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != cur.size() || !std::isfinite(v))
+            throw std::runtime_error(std::string("bad number '") + cur + "' in " + attr);
+        out.push_back(v);
+        cur.clear();
+    };
+    for (char c : text) {
+        if (c == ',') flush();
+        else if (!std::isspace(static_cast<unsigned char>(c))) cur += c;
+    }
+    flush();
+    if (out.size() != count)
+        throw std::runtime_error(std::string(attr) + " needs " + std::to_string(count) + " numbers, got '" + text + "'");
+    return out;
+}
+
+} // namespace
+
+SpriteFacts readFacts(std::string_view svgText) {
+    std::string_view tag = rootTag(svgText);
+    SpriteFacts f;
+    if (auto v = attribute(tag, "data-pivot")) {
+        auto n = numbers(*v, 2, "data-pivot");
+        f.pivot = {n[0], n[1]};
+    }
+    if (auto v = attribute(tag, "data-ppu")) {
+        f.ppu = numbers(*v, 1, "data-ppu")[0];
+        if (f.ppu <= 0) throw std::runtime_error("data-ppu must be positive");
+    }
+    if (auto v = attribute(tag, "data-scale")) {
+        f.scale = numbers(*v, 1, "data-scale")[0];
+        if (f.scale <= 0 || f.scale > 16) throw std::runtime_error("data-scale must be in (0, 16]");
+    }
+    if (auto v = attribute(tag, "data-border")) {
+        auto n = numbers(*v, 4, "data-border");
+        for (double x : n)
+            if (x < 0) throw std::runtime_error("data-border values must not be negative");
+        f.border = std::array<double, 4>{n[0], n[1], n[2], n[3]};
+    }
+    return f;
+}
+
+RasterResult rasterise(std::string_view svgText, const std::string& pngPath, const std::string& what) {
+    RasterResult r;
+    r.facts = readFacts(svgText);
+    GError* err = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &err);
+    if (!handle) {
+        std::string msg = err ? err->message : "unknown error";
+        if (err) g_error_free(err);
+        throw std::runtime_error(what + ": cannot parse SVG: " + msg);
+    }
+    gdouble w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+        gboolean hasW, hasH, hasVb;
+        RsvgLength lw, lh;
+        RsvgRectangle vb;
+        rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+        if (!hasVb) {
+            g_object_unref(handle);
+            throw std::runtime_error(what + ": the root <svg> needs width/height or a viewBox");
+        }
+        w = vb.width;
+        h = vb.height;
+    }
+    r.w = static_cast<int>(std::lround(w * r.facts.scale));
+    r.h = static_cast<int>(std::lround(h * r.facts.scale));
+    if (r.w <= 0 || r.h <= 0 || r.w > 8192 || r.h > 8192) {
+        g_object_unref(handle);
+        throw std::runtime_error(what + ": picture size out of range");
+    }
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.w, r.h);
+    cairo_t* cr = cairo_create(surf);
+    RsvgRectangle viewport{0, 0, static_cast<double>(r.w), static_cast<double>(r.h)};
+    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
+    cairo_destroy(cr);
+    g_object_unref(handle);
+    if (!ok) {
+        std::string msg = err ? err->message : "unknown error";
+        if (err) g_error_free(err);
+        cairo_surface_destroy(surf);
+        throw std::runtime_error(what + ": render failed: " + msg);
+    }
+    std::filesystem::create_directories(std::filesystem::path(pngPath).parent_path());
+    cairo_status_t st = cairo_surface_write_to_png(surf, pngPath.c_str());
+    cairo_surface_destroy(surf);
+    if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error(what + ": cannot write " + pngPath);
+    return r;
+}
+
+std::string fragmentJson(const std::string& file, const RasterResult& r) {
+    nlohmann::json j;
+    j["file"] = file;
+    j["w"] = r.w;
+    j["h"] = r.h;
+    j["pivot"] = {r.facts.pivot[0], r.facts.pivot[1]};
+    j["ppu"] = r.facts.ppu * r.facts.scale;
+    if (r.facts.border) {
+        const auto& b = *r.facts.border;
+        double s = r.facts.scale;
+        j["border"] = {std::lround(b[0] * s), std::lround(b[1] * s), std::lround(b[2] * s), std::lround(b[3] * s)};
+    } else {
+        j["border"] = {0, 0, 0, 0};
+    }
+    return j.dump();
+}
+
+void rasteriseToFiles(std::string_view svgText, const std::string& pngPath, const std::string& fragPath,
+                      const std::string& relFile) {
+    RasterResult r = rasterise(svgText, pngPath, relFile);
+    writeTextFile(fragPath, fragmentJson(relFile, r));
+}
+
+std::string readTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeTextFile(const std::string& path, const std::string& text) {
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + path);
+    out << text;
+    if (!out) throw std::runtime_error("write failed: " + path);
+}
+
+} // namespace art
