@@ -207,7 +207,7 @@ std::string Localization::FormatInt(long long n) {
         s.formatterCode = code;
     }
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString text = s.formatter->formatInt64(static_cast<int64_t>(n), status).toString(status);
+    icu::UnicodeString text = s.formatter->formatInt(static_cast<int64_t>(n), status).toString(status);
     if (U_FAILURE(status)) return std::to_string(n);
     std::string out;
     text.toUTF8String(out);

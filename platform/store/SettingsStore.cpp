@@ -61,6 +61,22 @@ bool MeansBroken(int rc) {
            primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT;
 }
 
+// SQLite takes a short file for an empty database and then deletes its -wal as stale, so a file
+// too short or without the magic is judged here, before SQLite touches it or its companions.
+// A missing or empty file is a fresh store.
+bool HasDatabaseHeader(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) return true;
+    if (size < 512) return false;
+    char magic[16] = {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return true;  // let SQLite report why it cannot be read
+    size_t got = std::fread(magic, 1, sizeof magic, f);
+    std::fclose(f);
+    return got == sizeof magic && std::memcmp(magic, "SQLite format 3", 16) == 0;
+}
+
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -123,6 +139,10 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     const fs::path file = dataDir / "progress.db";
 
     auto attempt = [&file](std::unique_ptr<SettingsStore>& out, std::string& why) {
+        if (!HasDatabaseHeader(file)) {
+            why = "no database header";
+            return OpenResult::Broken;
+        }
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
@@ -138,7 +158,29 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             why = sqlite3_errmsg(db);
             return MeansBroken(code) ? OpenResult::Broken : OpenResult::Failed;
         };
-        // Reading the journal mode is the first thing that touches the file's header.
+        // Everything up to the schema check only reads, so a file found unusable is moved aside
+        // exactly as it was found.
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check);
+        std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : std::string();
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (verdict != "ok") {
+            why = "integrity check: " + verdict;
+            return OpenResult::Broken;
+        }
+        sqlite3_stmt* exists = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", -1, &exists, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(exists);
+        sqlite3_finalize(exists);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        // A prefs table we cannot read and write through our statements is someone else's.
+        if (rc == SQLITE_ROW && !store->Prepare()) {
+            why = sqlite3_errmsg(db);
+            return OpenResult::Broken;
+        }
+
         sqlite3_stmt* mode = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(mode);
@@ -152,20 +194,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
         if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc);
         if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
-
-        // The file is small; a full structural check at start-up catches damage that a lookup
-        // of one key would only stumble on later.
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check);
-        std::string verdict = rc == SQLITE_ROW ? ColumnText(check, 0) : std::string();
-        sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (verdict != "ok") {
-            why = "integrity check: " + verdict;
-            return OpenResult::Broken;
-        }
-        if (!store->Prepare()) return fail(sqlite3_errcode(db));
+        if (!store->read_ && !store->Prepare()) return fail(sqlite3_errcode(db));
         out = std::move(store);
         return OpenResult::Ok;
     };

@@ -27,8 +27,9 @@ std::string antennaSvg(int index);
 
 // The antenna mount of a truck as drawn, in world units from the body centre.
 std::pair<double, double> truckMount(const nlohmann::json& car);
+std::pair<double, double> truckMount(const nlohmann::ordered_json& car);
 
 // A fresh catalogue: names, families, looks and mounts of all trucks plus the sprite lists.
-nlohmann::json generateCatalogue();
+nlohmann::ordered_json generateCatalogue();
 
 } // namespace art

@@ -150,17 +150,22 @@ void writeSheet(const std::string& outPng, const std::string& manifestPath, cons
     save(sheet.get(), outPng);
 }
 
-void writeTruckSheet(const std::string& outPng, const std::string& manifestPath, const std::string& carsPath) {
+void writeTruckSheet(const std::string& outPng, const std::string& manifestPath, const std::string& carsPath, int first,
+                     int count) {
     Manifest m = loadManifest(manifestPath);
     auto cars = nlohmann::json::parse(readTextFile(carsPath));
-    const auto& list = cars.at("cars");
+    const auto& all = cars.at("cars");
+    first = std::clamp(first, 0, static_cast<int>(all.size()));
+    int last = count < 0 ? static_cast<int>(all.size()) : std::min(static_cast<int>(all.size()), first + count);
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = first; i < last; ++i) list.push_back(all[i]);
     const auto& wheels = cars.at("wheels");
     const auto& antennas = cars.at("antennas");
     auto offsets = cars.at("wheelOffset");
     const double unitPx = 60; // sheet pixels per world unit
     const int cols = 5, pad = 8, labelH = 20;
-    const double picW = 3.6 * unitPx, picH = 3.1 * unitPx; // room for wheels below and antenna above
-    const double cellW = 2 * picW + pad, cellH = picH + labelH;
+    const double picW = 3.6 * unitPx, picH = 3.35 * unitPx; // room for wheels below and antenna above
+    const double cellW = 2 * picW + pad, cellH = picH + labelH + 4;
     int rows = static_cast<int>((list.size() + cols - 1) / cols);
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(cols * (cellW + pad) + pad),
                                              static_cast<int>(rows * (cellH + pad) + pad)),
@@ -171,9 +176,10 @@ void writeTruckSheet(const std::string& outPng, const std::string& manifestPath,
     for (size_t i = 0; i < list.size(); ++i) {
         double x0 = pad + static_cast<double>(i % cols) * (cellW + pad), y0 = pad + static_cast<double>(i / cols) * (cellH + pad);
         const auto& car = list[i];
+        size_t index = i + first;
         // Dress each truck differently so the sheet also shows wheels and antennas in use.
-        std::string wheelName = wheels[i % wheels.size()].get<std::string>();
-        std::string antName = antennas[1 + i % (antennas.size() - 1)].get<std::string>();
+        std::string wheelName = wheels[index % wheels.size()].get<std::string>();
+        std::string antName = antennas[1 + index % (antennas.size() - 1)].get<std::string>();
         Surface wheel = spriteSurface(m, wheelName);
         Surface ant = spriteSurface(m, antName);
         for (int pic = 0; pic < 2; ++pic) {
@@ -182,13 +188,13 @@ void writeTruckSheet(const std::string& outPng, const std::string& manifestPath,
             cairo_rectangle(cr, x, y0, picW, picH);
             cairo_fill(cr);
             cairo_set_source_rgb(cr, 0.55, 0.78, 0.45);
-            cairo_rectangle(cr, x, y0 + picH - 0.5 * unitPx, picW, 0.5 * unitPx);
+            cairo_rectangle(cr, x, y0 + picH - 0.3 * unitPx, picW, 0.3 * unitPx);
             cairo_fill(cr);
             std::string bodyName = car.at(pic ? "spriteB" : "spriteA").get<std::string>();
             Surface body = spriteSurface(m, bodyName);
             const auto& bi = m.sprites.at(bodyName);
             double k = unitPx / bi.at("ppu").get<double>();
-            double cx = x + picW / 2, cy = y0 + picH - 0.5 * unitPx - 1.25 * unitPx;
+            double cx = x + picW / 2, cy = y0 + picH - 0.3 * unitPx - 1.25 * unitPx;
             const auto& ai = m.sprites.at(antName);
             drawAtPivot(cr, ant.get(), ai, cx + car.at("antennaPos")[0].get<double>() * unitPx,
                         cy - car.at("antennaPos")[1].get<double>() * unitPx, unitPx / ai.at("ppu").get<double>());
@@ -198,7 +204,7 @@ void writeTruckSheet(const std::string& outPng, const std::string& manifestPath,
                 drawAtPivot(cr, wheel.get(), wi, cx + o[0].get<double>() * unitPx, cy - o[1].get<double>() * unitPx,
                             unitPx / wi.at("ppu").get<double>(), 0.3 * pic);
         }
-        label(cr, std::to_string(i) + "  " + car.at("name").get<std::string>(), x0 + cellW / 2, y0 + cellH - 4, 14);
+        label(cr, std::to_string(index) + "  " + car.at("name").get<std::string>(), x0 + cellW / 2, y0 + cellH - 4, 14);
     }
     cairo_destroy(cr);
     save(sheet.get(), outPng);

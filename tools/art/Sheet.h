@@ -16,6 +16,8 @@ void writeSheet(const std::string& outPng, const std::string& manifestPath, cons
 
 // The truck review sheet: every truck of the catalogue, picture A and B side by side, dressed with
 // a wheel set and an antenna at its mount point, so that wheel wells and mounts can be checked by eye.
-void writeTruckSheet(const std::string& outPng, const std::string& manifestPath, const std::string& carsPath);
+// FIRST/COUNT pick a stretch of the catalogue (count < 0: to the end).
+void writeTruckSheet(const std::string& outPng, const std::string& manifestPath, const std::string& carsPath, int first = 0,
+                     int count = -1);
 
 } // namespace art

@@ -5,7 +5,7 @@
 //                                                    draw trucks|wheels|antennas FIRST..FIRST+COUNT-1
 //   artgen svg KIND CARS.json INDEX [b]              print one generated SVG (for looking at by hand)
 //   artgen sheet OUT.png MANIFEST PATTERN...         contact sheet of sprites matching the patterns
-//   artgen trucksheet OUT.png MANIFEST CARS.json     the dressed truck review sheet
+//   artgen trucksheet OUT.png MANIFEST CARS.json [FIRST COUNT]  the dressed truck review sheet
 //   artgen gencars CARS.json                         rewrite the truck catalogue (run by hand)
 #include "tools/art/Families.h"
 #include "tools/art/Raster.h"
@@ -59,6 +59,26 @@ void drawFamily(const std::string& kind, const std::string& carsPath, const std:
     }
 }
 
+// One truck per line keeps the catalogue readable and its diffs small.
+std::string catalogueText(const nlohmann::ordered_json& c) {
+    std::string out = "{\n";
+    bool firstKey = true;
+    for (auto it = c.begin(); it != c.end(); ++it) {
+        out += firstKey ? "" : ",\n";
+        firstKey = false;
+        out += " " + nlohmann::json(it.key()).dump() + ": ";
+        if (it.value().is_array() && !it.value().empty() && (it.value()[0].is_object() || it.value()[0].is_string())) {
+            out += "[\n";
+            for (size_t i = 0; i < it.value().size(); ++i)
+                out += "  " + it.value()[i].dump() + (i + 1 < it.value().size() ? ",\n" : "\n");
+            out += " ]";
+        } else {
+            out += it.value().dump();
+        }
+    }
+    return out + "\n}\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +100,11 @@ int main(int argc, char** argv) {
             std::cout << sprites.at(second ? 1 : 0).second;
         } else if (mode == "sheet" && a.size() >= 4) {
             art::writeSheet(a[1], a[2], std::vector<std::string>(a.begin() + 3, a.end()));
-        } else if (mode == "trucksheet" && a.size() == 4) {
-            art::writeTruckSheet(a[1], a[2], a[3]);
+        } else if (mode == "trucksheet" && (a.size() == 4 || a.size() == 6)) {
+            if (a.size() == 6) art::writeTruckSheet(a[1], a[2], a[3], toInt(a[4]), toInt(a[5]));
+            else art::writeTruckSheet(a[1], a[2], a[3]);
         } else if (mode == "gencars" && a.size() == 2) {
-            art::writeTextFile(a[1], art::generateCatalogue().dump(1) + "\n");
+            art::writeTextFile(a[1], catalogueText(art::generateCatalogue()));
         } else {
             return usage();
         }

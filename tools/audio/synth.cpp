@@ -161,10 +161,13 @@ double parsePitch(const json& v, const std::string& where) {
 
 double midiFrequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-// Layer time span of one voice: decaying layers end with their decay, held ones with the gate.
+// An envelope without sustain is struck, not held: it runs its attack and decay whatever the
+// note's length, so a drum hit or a bell sounds the same however it was written.
+bool struck(const Envelope& e) { return e.sustain <= 0; }
+
 double layerEnd(const Layer& l, double dur) {
-    double gate = l.env.sustain > 0 ? dur : std::min(dur, l.env.attack + l.env.decay);
-    return l.delay + gate + l.env.release;
+    if (struck(l.env)) return l.delay + l.env.attack + l.env.decay;
+    return l.delay + dur + l.env.release;
 }
 
 double envelopeAt(const Envelope& e, double t, double gate) {
@@ -174,6 +177,7 @@ double envelopeAt(const Envelope& e, double t, double gate) {
         if (x < e.decay) return e.sustain + (1.0 - e.sustain) * std::pow(1.0 - x / e.decay, e.curve);
         return e.sustain;
     };
+    if (struck(e)) return t < e.attack + e.decay ? held(t) : 0.0;
     if (t < gate) return held(t);
     if (e.release <= 0) return 0.0;
     double x = (t - gate) / e.release;
@@ -381,6 +385,80 @@ std::vector<int> parseNotes(const std::string& token, int chordOctave, const std
     return out;
 }
 
+std::string midiName(int m) {
+    static const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    return std::string(kNames[((m % 12) + 12) % 12]) + std::to_string(m / 12 - 1);
+}
+
+// A chord progression ("chords": one symbol a bar, "C,G" splits a bar) played to a one-bar
+// rhythm becomes ordinary note text, so it goes through the same strict reader as written notes.
+std::string expandProgression(const json& j, int stepsPerBar, const std::string& where) {
+    std::vector<std::string> rhythm;
+    {
+        std::string tok;
+        for (char c : j.at("rhythm").get<std::string>() + " ") {
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                if (!tok.empty()) rhythm.push_back(tok);
+                tok.clear();
+            } else {
+                tok += c;
+            }
+        }
+    }
+    if (int(rhythm.size()) != stepsPerBar)
+        fail(where, "a rhythm is one bar of " + std::to_string(stepsPerBar) + " steps");
+    const std::string voicing = j.value("voicing", "chord");
+    const int octave = j.contains("chord_octave") ? j.at("chord_octave").get<int>() : 4;
+    std::string text;
+    std::string bars = j.at("chords").get<std::string>();
+    std::vector<std::string> symbols;
+    {
+        std::string tok;
+        for (char c : bars + " ") {
+            if (std::isspace(static_cast<unsigned char>(c)) || c == '|') {
+                if (!tok.empty()) symbols.push_back(tok);
+                tok.clear();
+            } else {
+                tok += c;
+            }
+        }
+    }
+    for (const std::string& bar : symbols) {
+        std::vector<std::string> parts = split(bar, ',');
+        int strike = 0;
+        for (int s = 0; s < stepsPerBar; ++s) {
+            const std::string& r = rhythm[s];
+            std::string sym = parts[std::size_t(s * int(parts.size()) / stepsPerBar)];
+            if (r == "." || r == "-") {
+                text += r + " ";
+                continue;
+            }
+            std::string accent;
+            if (r == "X") accent = "!";
+            else if (r == "o") accent = "?";
+            else if (r != "x") fail(where, "unknown rhythm step \"" + r + "\"");
+            std::vector<int> notes;
+            try {
+                notes = chordNotes(sym, octave);
+            } catch (const SourceError& e) {
+                fail(where, e.what());
+            }
+            std::vector<int> pick;
+            if (voicing == "chord") pick = notes;
+            else if (voicing == "root") pick = {notes[0]};
+            else if (voicing == "rootfifth") pick = {strike % 2 == 0 ? notes[0] : notes[0] - 5};
+            else if (voicing == "arp") pick = {notes[std::size_t(strike) % notes.size()]};
+            else fail(where, "unknown voicing \"" + voicing + "\"");
+            std::string tok;
+            for (int m : pick) tok += (tok.empty() ? "" : "+") + midiName(m);
+            text += tok + accent + " ";
+            ++strike;
+        }
+        text += "| ";
+    }
+    return text;
+}
+
 }  // namespace
 
 int noteNumber(const std::string& name) {
@@ -448,7 +526,9 @@ Instrument parseInstrument(const json& j, const std::string& where) {
 }
 
 Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
-    checkKeys(j, where, {"inst", "div", "gate", "notes", "drums", "vel", "pan", "transpose", "chord_octave"});
+    checkKeys(j, where,
+              {"inst", "div", "gate", "notes", "drums", "chords", "rhythm", "voicing", "strum", "vel", "pan",
+               "transpose", "chord_octave"});
     const int div = int(num(j, "div", 2, where));
     if (div < 1) fail(where, "\"div\" must be at least 1");
     const double gate = num(j, "gate", 0.9, where);
@@ -460,7 +540,9 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
             fail(where + lane, "bar line after " + std::to_string(steps) + " steps; a bar has " +
                                    std::to_string(stepsPerBar));
     };
-    if (j.contains("notes") == j.contains("drums")) fail(where, "a pattern has either \"notes\" or \"drums\"");
+    if (int(j.contains("notes")) + int(j.contains("drums")) + int(j.contains("chords")) != 1)
+        fail(where, "a pattern has one of \"notes\", \"drums\" or \"chords\"");
+    if (j.contains("chords") != j.contains("rhythm")) fail(where, "\"chords\" go with a \"rhythm\"");
     if (j.contains("drums")) {
         int length = -1;
         for (const auto& [lane, text] : j.at("drums").items()) {
@@ -488,7 +570,9 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
         if (!j.contains("inst")) fail(where, "a note pattern needs an \"inst\"");
         const std::string inst = j.at("inst").get<std::string>();
         const int chordOctave = int(num(j, "chord_octave", 4, where));
-        std::string text = j.at("notes").get<std::string>();
+        const double strum = num(j, "strum", 0, where);  // beats between the strings of a chord
+        std::string text = j.contains("chords") ? expandProgression(j, stepsPerBar, where)
+                                                : j.at("notes").get<std::string>();
         int steps = 0;
         std::vector<std::size_t> sounding;  // notes a tie would lengthen
         std::string token;
@@ -528,9 +612,11 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
                 body.pop_back();
             }
             sounding.clear();
+            int string = 0;
             for (int m : parseNotes(body, chordOctave, at)) {
                 sounding.push_back(p.notes.size());
-                p.notes.push_back({steps * step, step, m, vel, inst});
+                double delay = strum * string++;
+                p.notes.push_back({steps * step + delay, step - delay, m, vel, inst});
             }
             ++steps;
         }
@@ -628,7 +714,19 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
             int transpose;
         };
         std::map<std::string, Named> patterns;
-        for (const auto& [k, v] : src.at("patterns").items()) {
+        const json& raw = src.at("patterns");
+        for (const auto& [k, v0] : raw.items()) {
+            // "like" copies another pattern's notes; the pattern's own keys win (another voice, octave).
+            json v = v0;
+            if (v.contains("like")) {
+                std::string base = v.at("like").get<std::string>();
+                if (!raw.contains(base) || raw.at(base).contains("like"))
+                    fail(where + ".patterns." + k, "\"like\" names a pattern written out in full");
+                json merged = raw.at(base);
+                for (const auto& [kk, vv] : v.items())
+                    if (kk != "like") merged[kk] = vv;
+                v = merged;
+            }
             Named nm{parsePattern(v, beatsPerBar, where + ".patterns." + k), num(v, "vel", 1, where),
                      num(v, "pan", 0, where), int(num(v, "transpose", 0, where))};
             for (const PatternNote& pn : nm.pattern.notes) instrument(pn.inst, where + ".patterns." + k);
@@ -640,33 +738,58 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
             const std::string at = where + ".arrangement[" + std::to_string(row++) + "]";
             checkKeys(r, at, {"play", "repeat"});
             int repeat = int(num(r, "repeat", 1, at));
+            // Each entry of "play" is a chain of patterns one after another: "beat*7 fill",
+            // "verse@+5" (transposed). Chains shorter than the row repeat to fill it.
             struct Use {
                 const Named* n;
                 int shift;
+                double at;
             };
-            std::vector<Use> uses;
+            std::vector<std::vector<Use>> chains;
+            std::vector<double> chainBeats;
             double rowBeats = 0;
             for (const json& entry : r.at("play")) {
-                std::string s = entry.get<std::string>();
-                int shift = 0;
-                if (auto pos = s.find('@'); pos != std::string::npos) {
-                    shift = std::stoi(s.substr(pos + 1));
-                    s = s.substr(0, pos);
+                std::vector<Use> chain;
+                double len = 0;
+                std::string text = entry.get<std::string>();
+                for (std::string item : split(text, ' ')) {
+                    item = trim(item);
+                    if (item.empty()) continue;
+                    int times = 1, shift = 0;
+                    try {
+                        if (auto pos = item.find('*'); pos != std::string::npos) {
+                            times = std::stoi(item.substr(pos + 1));
+                            item = item.substr(0, pos);
+                        }
+                        if (auto pos = item.find('@'); pos != std::string::npos) {
+                            shift = std::stoi(item.substr(pos + 1));
+                            item = item.substr(0, pos);
+                        }
+                    } catch (const std::exception&) {
+                        fail(at, "bad entry \"" + text + "\"");
+                    }
+                    auto it = patterns.find(item);
+                    if (it == patterns.end()) fail(at, "unknown pattern \"" + item + "\"");
+                    for (int t = 0; t < times; ++t) {
+                        chain.push_back({&it->second, shift, len});
+                        len += it->second.pattern.beats;
+                    }
                 }
-                auto it = patterns.find(s);
-                if (it == patterns.end()) fail(at, "unknown pattern \"" + s + "\"");
-                uses.push_back({&it->second, shift});
-                rowBeats = std::max(rowBeats, it->second.pattern.beats);
+                if (chain.empty()) fail(at, "empty entry");
+                chains.push_back(chain);
+                chainBeats.push_back(len);
+                rowBeats = std::max(rowBeats, len);
             }
-            if (uses.empty()) fail(at, "a row plays at least one pattern");
+            if (chains.empty()) fail(at, "a row plays at least one pattern");
             for (int rep = 0; rep < repeat; ++rep) {
-                for (const Use& u : uses) {
-                    const Pattern& p = u.n->pattern;
-                    double times = rowBeats / p.beats;
-                    if (std::abs(times - std::round(times)) > 1e-9) fail(at, "a pattern does not fill its row evenly");
+                for (std::size_t ci = 0; ci < chains.size(); ++ci) {
+                    double times = rowBeats / chainBeats[ci];
+                    if (std::abs(times - std::round(times)) > 1e-9) fail(at, "a chain does not fill its row evenly");
                     for (int c = 0; c < int(std::lround(times)); ++c) {
+                      for (const Use& u : chains[ci]) {
+                        const Pattern& p = u.n->pattern;
                         for (const PatternNote& pn : p.notes) {
-                            double b = beat + c * p.beats + pn.beat;
+                            double b = beat + c * chainBeats[ci] + u.at + pn.beat;
                             double frac = pn.beat - std::floor(pn.beat);
                             if (std::abs(frac - 0.5) < 1e-9) b += swing * 0.5;
                             NoteEvent n;
@@ -679,6 +802,7 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
                             n.seed = nextSeed();
                             clip.notes.push_back(n);
                         }
+                      }
                     }
                 }
                 beat += rowBeats;
@@ -793,7 +917,7 @@ Audio render(const Clip& clip) {
         std::size_t last = 0;
         for (std::size_t i = 0; i < frames; ++i)
             for (int c = 0; c < ch; ++c)
-                if (std::abs(out[i * ch + c]) > peak * 3e-4) last = i;
+                if (std::abs(out[i * ch + c]) > peak * 1e-3) last = i;
         frames = std::min(frames, last + std::size_t(0.015 * kRate));
         out.resize(frames * ch);
         const std::size_t fadeIn = std::min(frames / 4, std::size_t(0.004 * kRate));
@@ -835,8 +959,15 @@ void writeAudio(const Audio& audio, const std::string& path) {
     } else {
         sf_command(f, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     }
-    sf_count_t frames = sf_count_t(audio.frames());
-    sf_count_t written = sf_writef_float(f, audio.samples.data(), frames);
+    // Small blocks: the Vorbis encoder behind libsndfile crashes on very large single writes.
+    const sf_count_t frames = sf_count_t(audio.frames());
+    sf_count_t written = 0;
+    while (written < frames) {
+        sf_count_t n = std::min<sf_count_t>(4096, frames - written);
+        sf_count_t w = sf_writef_float(f, audio.samples.data() + written * audio.channels, n);
+        if (w != n) break;
+        written += w;
+    }
     sf_close(f);
     if (written != frames) throw std::runtime_error(path + ": short write");
 }

@@ -25,7 +25,7 @@ enum class FilterType { None, Lowpass, Highpass, Bandpass };
 struct Envelope {
     double attack = 0.003;  // seconds
     double decay = 0.1;     // seconds
-    double sustain = 1.0;   // level 0..1
+    double sustain = 1.0;   // level 0..1; 0 = struck: the decay runs whatever the note length
     double release = 0.05;  // seconds
     double curve = 2.0;     // >1 bends decay and release towards a fast start, like a struck thing
 };

@@ -152,8 +152,11 @@ TEST(SettingsStoreRecovery, UsableFilesAreKept) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path file = dir.path() / "progress.db";
-        if (*c.sql) MakeDatabase(file, c.sql);
-        else WriteFile(file, "");
+        if (*c.sql) {
+            MakeDatabase(file, c.sql);
+        } else {
+            WriteFile(file, "");
+        }
         testing::internal::CaptureStderr();
         auto store = SettingsStore::Open(dir.path());
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -161,7 +164,9 @@ TEST(SettingsStoreRecovery, UsableFilesAreKept) {
         EXPECT_TRUE(BrokenCopies(dir.path()).empty());
         store->SetInt("SoundOn", 1);
         EXPECT_EQ(store->GetInt("SoundOn", 0), 1);
-        if (std::string(c.name) == "OlderPrefsWithoutCheck") EXPECT_EQ(store->GetInt("Stars", 0), 9);
+        if (std::string(c.name) == "OlderPrefsWithoutCheck") {
+            EXPECT_EQ(store->GetInt("Stars", 0), 9);
+        }
     }
 }
 

@@ -155,7 +155,7 @@ TEST(SettingsStoreDurability, KillMidBurstLeavesAPrefixOfTheWrites) {
         close(ready[0]);
         auto s = SettingsStore::Open(dir.path());
         if (!s) _exit(3);
-        char key[16];
+        char key[32];
         for (int i = 0; i < kBurst; ++i) {
             std::snprintf(key, sizeof key, "k%07d", i);
             s->SetInt(key, i);
@@ -181,7 +181,7 @@ TEST(SettingsStoreDurability, KillMidBurstLeavesAPrefixOfTheWrites) {
     ASSERT_NE(s, nullptr);
     auto all = s->All();
     ASSERT_GE(all.size(), static_cast<size_t>(kAnnounceAfter)) << "writes reported done were lost";
-    char key[16];
+    char key[32];
     for (size_t i = 0; i < all.size(); ++i) {
         std::snprintf(key, sizeof key, "k%07zu", i);
         ASSERT_EQ(all[i].key, key) << "gap in the writes at " << i;

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Every screen of the game, registered by name with the scene manager.
+void RegisterAllScenes();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "Init" (the start-up screen) and "LoadGame" (the loading screen).
+void RegisterStartupScenes();
+}

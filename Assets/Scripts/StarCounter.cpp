@@ -1,0 +1,108 @@
+#include "Scripts/StarCounter.h"
+
+#include "Scripts/GameController.h"
+#include "Scripts/QuestController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
+#include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+void SetAlpha(RectTransform& icon, float a) {
+    if (auto* img = icon.gameObject().GetComponent<Image>()) {
+        Color c = img->color();
+        c.a = a;
+        img->SetColor(c);
+    }
+}
+}  // namespace
+
+void StarCounter::Start() {
+    cam = Camera::main();
+    GameObject* race = GameObject::FindWithTag("GameController");
+    if (!race) return;  // no race here: the counter stays inert
+    gameController = race->GetComponent<GameController>();
+    if (!gameController) return;
+    myCanvas = gameController->myCanvas;
+    starIcon = gameController->starIcon;
+    starTarget = gameController->starTarget;
+    starAudio.clear();
+    for (RectTransform* icon : starIcon) starAudio.push_back(icon ? icon->gameObject().GetComponent<AudioSource>() : nullptr);
+}
+
+void StarCounter::RunStar(Vec3 GetPos, int StarsAmt) {
+    if (!myCanvas || starIcon.empty()) return;
+    const int icons = static_cast<int>(starIcon.size());
+    if (iconID >= icons) iconID = 0;
+    // 1. A single star sings a little higher each time; a crushed car counts as a crush.
+    if (StarsAmt == 1) {
+        if (AudioSource* a = starAudio[iconID]) {
+            a->pitch = myPitch;
+            a->Play();
+        }
+        myPitch += 0.15f;
+        if (questController) questController->AddItem(1);
+    } else if (questController) {
+        questController->AddItem(2);
+    }
+    // 2. From the world point to the canvas, whose origin is the screen's centre.
+    Vec2 screen = cam ? cam->WorldToScreenPoint(GetPos).xy() : Vec2{};
+    const float s = myCanvas->scaleFactor();
+    const Vec2 at{(screen.x - Screen::width() / 2.f) / s, (screen.y - Screen::height() / 2.f) / s};
+    // 3.
+    for (int i = 0; i < StarsAmt; ++i) {
+        RectTransform* icon = starIcon[iconID];
+        if (icon) {
+            if (auto* img = icon->gameObject().GetComponent<Image>()) img->SetColor(Color::White());
+            icon->SetLocalPosition({at.x, at.y, 0});
+            const int amt = StarsAmt == 1 ? 1 : (i == 2 ? 10 : 0);
+            StartRoutine(MoveStar(icon, (i - 1) * 0.1f, amt));
+        }
+        iconID = iconID == 5 || iconID + 1 >= icons ? 0 : iconID + 1;
+    }
+}
+
+Routine StarCounter::MoveStar(RectTransform* myStar, float delay, int Amt) {
+    if (delay > 0)
+        co_await WaitForSeconds(delay);
+    else
+        co_await NextFrame();
+    // Burst out from the pickup.
+    Vec2 start = myStar->localPosition().xy();
+    Vec2 goal = start + Vec2{Random::Range(-150.f, 150.f), Random::Range(-150.f, 150.f)};
+    float elapsed = 0;
+    while (elapsed < 0.25f) {
+        Vec2 p = Vec2::Lerp(start, goal, mathf::Clamp01(elapsed / 0.25f));
+        myStar->SetLocalPosition({p.x, p.y, 0});
+        elapsed += Time::deltaTime();
+        co_await NextFrame();
+    }
+    co_await WaitForSeconds(0.1f);
+    // Fly into the counter, fading.
+    start = myStar->localPosition().xy();
+    goal = starTarget ? starTarget->localPosition().xy() - Vec2{0, 100} : start;
+    elapsed = 0;
+    while (elapsed < 0.5f) {
+        const float k = mathf::Clamp01(elapsed / 0.5f);
+        Vec2 p = Vec2::Lerp(start, goal, k);
+        myStar->SetLocalPosition({p.x, p.y, 0});
+        SetAlpha(*myStar, 1 - k);
+        elapsed += Time::deltaTime();
+        co_await NextFrame();
+    }
+    SetAlpha(*myStar, 0);
+    if (Amt > 0 && gameController) gameController->AddStar(Amt);
+    co_await WaitForSeconds(1);
+    myPitch = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+// Brumbleton 2: the window, or a headless run driven by the automation script.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/testing/GameRuntime.h"
+#include "platform/testing/Harness.h"
+#include "platform/testing/ScriptRunner.h"
+
+namespace {
+
+const char* kUsage = R"(usage: brumbleton2 [options]
+  --headless                 no window and no sound device, fixed frame time
+  --fullscreen               start in full screen
+  --data-dir DIR             where progress is saved (default $XDG_DATA_HOME/brumbleton2)
+  --seed N                   seed of the shared random generator
+  --clock "yyyy/MM/dd HH:mm:ss"  a clock that starts there and runs with game time
+  --start-scene NAME         first scene (default Init)
+  --fps N                    headless frame rate (default 60)
+  --script FILE              run the automation script (- for standard input)
+  --screenshot-after SECONDS FILE   save a screenshot after that much game time
+  --ads fill|nofill|slow     how the stand-in advert service answers (default fill)
+  --memory-mb N              the device's memory figure, for the banner rule
+  --physics-debug            draw collider outlines
+  --help                     this text
+)";
+
+struct Args {
+    platform::RuntimeOptions runtime;
+    std::string startScene = "Init";
+    std::optional<std::string> script;
+    std::optional<std::pair<double, std::string>> screenshotAfter;
+};
+
+bool ParseInt(const char* s, long lo, long hi, long& out) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+std::optional<Args> Parse(int argc, char** argv) {
+    Args a;
+    a.runtime.headless = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string opt = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs %s\n", opt.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        long n = 0;
+        if (opt == "--headless") {
+            a.runtime.headless = true;
+        } else if (opt == "--fullscreen") {
+            a.runtime.fullscreen = true;
+        } else if (opt == "--physics-debug") {
+            a.runtime.physicsDebug = true;
+        } else if (opt == "--data-dir") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            a.runtime.dataDir = v;
+        } else if (opt == "--seed") {
+            const char* v = value("a number");
+            if (!v || !ParseInt(v, 0, 4294967295L, n)) return std::nullopt;
+            a.runtime.seed = static_cast<uint32_t>(n);
+        } else if (opt == "--clock") {
+            const char* v = value("a date and time");
+            if (!v) return std::nullopt;
+            a.runtime.clock = v;
+        } else if (opt == "--start-scene") {
+            const char* v = value("a scene name");
+            if (!v) return std::nullopt;
+            a.startScene = v;
+        } else if (opt == "--fps") {
+            const char* v = value("a frame rate");
+            if (!v || !ParseInt(v, 1, 1000, n)) return std::nullopt;
+            a.runtime.fps = static_cast<int>(n);
+        } else if (opt == "--script") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            a.script = v;
+        } else if (opt == "--screenshot-after") {
+            const char* s = value("seconds");
+            const char* f = s ? value("a file") : nullptr;
+            if (!s || !f) return std::nullopt;
+            char* end = nullptr;
+            double secs = std::strtod(s, &end);
+            if (*end || secs < 0) return std::nullopt;
+            a.screenshotAfter = std::make_pair(secs, std::string(f));
+        } else if (opt == "--ads") {
+            const char* v = value("fill, nofill or slow");
+            if (!v) return std::nullopt;
+            a.runtime.ads = v;
+            if (a.runtime.ads != "fill" && a.runtime.ads != "nofill" && a.runtime.ads != "slow") return std::nullopt;
+        } else if (opt == "--memory-mb") {
+            const char* v = value("megabytes");
+            if (!v || !ParseInt(v, 1, 1 << 30, n)) return std::nullopt;
+            a.runtime.memoryMB = static_cast<int>(n);
+        } else if (opt == "--help" || opt == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", opt.c_str());
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto args = Parse(argc, argv);
+    if (!args) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (args->runtime.dataDir.empty()) args->runtime.dataDir = platform::GameRuntime::DefaultDataDir();
+
+    // Scripted and headless runs share the harness; a plain windowed run plays in real time.
+    if (args->script || args->runtime.headless) {
+        platform::testing::HarnessOptions ho;
+        ho.headless = args->runtime.headless;
+        ho.dataDir = args->runtime.dataDir;
+        ho.seed = args->runtime.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+        ho.clock = args->runtime.clock.value_or("");
+        ho.fps = args->runtime.fps;
+        ho.ads = args->runtime.ads;
+        ho.memoryMB = args->runtime.memoryMB;
+        ho.echoLog = true;
+        platform::testing::Harness game(ho);
+        game.Start(args->startScene);
+        if (args->screenshotAfter) {
+            game.RunSeconds(args->screenshotAfter->first);
+            if (!game.Runtime().SaveScreenshot(args->screenshotAfter->second)) return 1;
+        }
+        if (!args->script) {
+            if (!args->screenshotAfter) game.Runtime().RunInteractive();
+            std::cout << game.Scene() << "\n";
+            return 0;
+        }
+        platform::testing::ScriptRunner runner(game, std::cout, std::cerr);
+        if (*args->script == "-") return runner.Run(std::cin);
+        std::ifstream file(*args->script);
+        if (!file) {
+            std::fprintf(stderr, "cannot read script %s\n", args->script->c_str());
+            return 2;
+        }
+        return runner.Run(file);
+    }
+
+    if (args->screenshotAfter) args->runtime.screenshotAfter = args->screenshotAfter;
+    platform::GameRuntime game(args->runtime);
+    game.Start(args->startScene);
+    return game.RunInteractive();
+}

@@ -1,0 +1,158 @@
+#include "platform/testing/GameRuntime.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+#include "platform/clock/FixedClock.h"
+#include "platform/core/AssetPath.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/l10n/Localization.h"
+#include "platform/random/Random.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Routine.h"
+#include "platform/time/Time.h"
+
+namespace game {
+void RegisterAllScenes();  // the game's scene list
+}
+
+namespace platform {
+namespace {
+
+GameRuntime* g_current = nullptr;
+std::function<void()>& Registrar() {
+    static std::function<void()> r;
+    return r;
+}
+
+// The test clock runs with the frames, paused or not, as a wall clock would.
+class ClockSystem : public EngineSystem {
+public:
+    explicit ClockSystem(FixedClock* c) : clock_(c) {}
+    void BeginFrame() override {
+        if (clock_) clock_->Advance(Time::unscaledDeltaTime());
+    }
+
+private:
+    FixedClock* clock_;
+};
+
+}  // namespace
+
+struct GameRuntime::Systems {
+    InputSystem input;
+    std::unique_ptr<ClockSystem> clock;
+    std::vector<EngineSystem*> installed;
+};
+
+GameRuntime* GameRuntime::Current() { return g_current; }
+void GameRuntime::SetSceneRegistrar(std::function<void()> registrar) { Registrar() = std::move(registrar); }
+
+std::filesystem::path GameRuntime::DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "brumbleton2";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/brumbleton2";
+    return std::filesystem::current_path() / "brumbleton2-data";
+}
+
+GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)), systems_(std::make_unique<Systems>()) {
+    if (g_current) std::fprintf(stderr, "a second game runtime replaces the first\n");
+    g_current = this;
+    Log::SetEcho(options_.echoLog);
+    SceneManager::Shutdown(true);
+    RoutineRunner::Clear();
+    MainLoop::Reset();
+    Input::Reset();
+    Device::Reset();
+    Application::ResetQuit();
+    Device::OverrideMemoryMB(options_.memoryMB);
+    Device::HoldLinks(options_.headless);
+    Screen::SetSize(1920, 1080);
+
+    Random::InitState(options_.seed ? *options_.seed
+                                    : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (options_.clock) {
+        auto start = DateTime::Parse(*options_.clock);
+        if (!start) {
+            std::fprintf(stderr, "--clock \"%s\" is not of the form yyyy/MM/dd HH:mm:ss; using the real clock\n",
+                         options_.clock->c_str());
+        } else {
+            clock_ = std::make_unique<FixedClock>(*start);
+            Clock::Use(clock_.get());
+        }
+    }
+    if (!clock_) Clock::Use(nullptr);
+
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    store_ = SettingsStore::Open(options_.dataDir);
+    if (!store_) {
+        // The folder cannot hold a store at all: play without saving rather than not at all.
+        auto fallback = std::filesystem::temp_directory_path() / "brumbleton2-unsaved";
+        store_ = SettingsStore::Open(fallback);
+    }
+    PlayerPrefs::Use(store_.get());
+
+    Localization::Load(AssetPath("Localization"));
+    Localization::SelectForFirstLaunch(Localization::SystemLanguage());
+
+    // Input first: every other system reads this frame's touches.
+    systems_->installed.push_back(&systems_->input);
+    systems_->clock = std::make_unique<ClockSystem>(clock_.get());
+    systems_->installed.push_back(systems_->clock.get());
+    for (EngineSystem* s : systems_->installed) SceneManager::AddSystem(s);
+
+    if (Registrar())
+        Registrar()();
+    else
+        game::RegisterAllScenes();
+}
+
+GameRuntime::~GameRuntime() {
+    SceneManager::Shutdown(true);
+    RoutineRunner::Clear();
+    for (EngineSystem* s : systems_->installed) SceneManager::RemoveSystem(s);
+    Time::SetTimeScale(1);
+    PlayerPrefs::Use(nullptr);
+    Clock::Use(nullptr);
+    store_.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+void GameRuntime::Start(const std::string& scene) {
+    SceneManager::LoadScene(scene);
+    Frame();
+}
+
+void GameRuntime::Frame(double dt) { MainLoop::RunFrame(dt); }
+
+int GameRuntime::RunInteractive() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!Application::QuitRequested()) {
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Frame(dt);
+        if (options_.screenshotAfter && Time::unscaledTime() >= options_.screenshotAfter->first) {
+            SaveScreenshot(options_.screenshotAfter->second);
+            options_.screenshotAfter.reset();
+        }
+        if (options_.headless) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return 0;
+}
+
+bool GameRuntime::SaveScreenshot(const std::filesystem::path& file) {
+    std::fprintf(stderr, "screenshot %s: no renderer in this build yet\n", file.c_str());
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The automation script against the real start-up: commands, output and exit codes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Scenes/SceneList.h"
+#include "platform/core/SceneManager.h"
+#include "platform/testing/Harness.h"
+#include "platform/testing/ScriptRunner.h"
+
+using namespace platform;
+using platform::testing::Harness;
+using platform::testing::ScriptRunner;
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out, err;
+};
+
+Run RunScript(const std::string& text, const std::string& start = "Init") {
+    Harness game({.clock = "2026/01/02 03:04:05"});
+    game.Start(start);
+    std::ostringstream out, err;
+    std::istringstream in(text);
+    int status = ScriptRunner(game, out, err).Run(in);
+    return {status, out.str(), err.str()};
+}
+
+void RegisterWithMenu() {
+    game::RegisterAllScenes();
+    if (!SceneManager::HasScene("Menu")) SceneManager::Register("Menu", [](Scene&) {});
+}
+
+struct ScriptTest : ::testing::Test {
+    void SetUp() override { GameRuntime::SetSceneRegistrar(RegisterWithMenu); }
+    void TearDown() override { GameRuntime::SetSceneRegistrar(nullptr); }
+};
+
+TEST_F(ScriptTest, FirstLaunchThenPrefsDumpIsSortedAndTyped) {
+    Run r = RunScript("# a first launch\nwait 3.5\nexpect-scene Menu\nset Stars int 42\nset Note text hello world\nprefs\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line, previous;
+    int count = 0;
+    bool sawStars = false, sawNote = false;
+    while (std::getline(lines, line)) {
+        if (line.find('\t') == std::string::npos) continue;  // the final scene name
+        ++count;
+        std::string key = line.substr(0, line.find('\t'));
+        EXPECT_LT(previous, key);
+        previous = key;
+        sawStars |= line == "Stars\tint\t42";
+        sawNote |= line == "Note\ttext\thello world";
+    }
+    EXPECT_TRUE(sawStars);
+    EXPECT_TRUE(sawNote);
+    EXPECT_GE(count, 25);
+    EXPECT_NE(r.out.find("QuestDate\ttext\t2026/01/02 00:00:00"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "Menu\n");
+}
+
+TEST_F(ScriptTest, ErrorsNameTheLineAndSetTheExitStatus) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* says;
+    };
+    for (Case c : {Case{"frames 2\nfly away\n", 2, "line 2"}, Case{"wait soon\n", 2, "seconds"},
+                   Case{"tap NoSuchButton\n", 2, "NoSuchButton"}, Case{"set K number 3\n", 2, "TYPE"},
+                   Case{"frames 1\nexpect-scene Menu\n", 3, "Init"}, Case{"wait -1\n", 2, "negative"}}) {
+        Run r = RunScript(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
+    }
+}
+
+TEST_F(ScriptTest, SceneCommandAndComments) {
+    Run r = RunScript("  # nothing\n\nscene\nwait 3.2\nscene\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Init\nMenu\nMenu\n");
+}
+
+}  // namespace
