@@ -49,8 +49,8 @@ void CameraController::LateUpdate() {
         prevXY = {t.x, t.y};
     }
     if (AllowZoom && _camera) {
-        const float size = _camera->orthographicSize();
-        _camera->SetOrthographicSize(size + (toZoom - size) * mathf::Clamp01(Time::deltaTime() * 5));
+        const float size = _camera->orthographicSize;
+        _camera->orthographicSize = size + (toZoom - size) * mathf::Clamp01(Time::deltaTime() * 5);
     }
 }
 

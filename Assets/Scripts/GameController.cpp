@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#if __has_include("Scripts/AdManager.h")
 #include "Scripts/AdManager.h"
+#define BRUM_HAS_ADS 1
+#endif
 #include "Scripts/CameraController.h"
 #include "Scripts/CarController.h"
 #include "Scripts/Cars.h"
+#if __has_include("Scripts/MusicManager.h")
 #include "Scripts/MusicManager.h"
+#define BRUM_HAS_MUSIC 1
+#endif
 #include "Scripts/QuestController.h"
 #include "Scripts/SceneChange.h"
 #include "platform/anim/Animator.h"
@@ -45,6 +51,34 @@ constexpr int kTints[9][2][3] = {
     {{70, 98, 61}, {80, 112, 70}},      {{0, 49, 73}, {68, 101, 120}},      {{255, 255, 135}, {255, 255, 138}},
     {{87, 137, 0}, {83, 111, 34}},      {{248, 183, 98}, {229, 172, 116}},  {{125, 62, 71}, {94, 49, 59}},
 };
+
+// The music player and the advert manager are optional persistent objects.
+#ifdef BRUM_HAS_MUSIC
+MusicManager* FindMusic(GameObject* g) { return g ? g->GetComponent<MusicManager>() : nullptr; }
+void MusicNext(MusicManager* m, int track) {
+    if (m) m->PlayNextTrack(track);
+}
+void MusicStop(MusicManager* m) {
+    if (m) m->StopMusic();
+}
+#else
+MusicManager* FindMusic(GameObject*) { return nullptr; }
+void MusicNext(MusicManager*, int) {}
+void MusicStop(MusicManager*) {}
+#endif
+#ifdef BRUM_HAS_ADS
+AdManager* FindAds(GameObject* g) { return g ? g->GetComponent<AdManager>() : nullptr; }
+void AdShow(AdManager* a, const std::string& kind) {
+    if (a) a->ShowAd(kind);
+}
+void AdHide(AdManager* a) {
+    if (a) a->HideAd();
+}
+#else
+AdManager* FindAds(GameObject*) { return nullptr; }
+void AdShow(AdManager*, const std::string&) {}
+void AdHide(AdManager*) {}
+#endif
 
 int ParseCount(const std::string& s) {
     try {
@@ -92,9 +126,9 @@ void GameController::SetGroup(int i, float alpha, bool interactable, bool blocks
 
 void GameController::Start() {
     // 1. The optional persistent helpers.
-    if (auto* m = GameObject::FindWithTag("Music")) musicManager = m->GetComponent<MusicManager>();
+    musicManager = FindMusic(GameObject::FindWithTag("Music"));
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
-    if (auto* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
+    if (ShowAds == 1) adManager = FindAds(GameObject::FindWithTag("AdManager"));
 
     // 2. Ordinary or event race.
     EventCar = PlayerPrefs::GetInt("EventCar", 0);
@@ -145,8 +179,8 @@ void GameController::Start() {
         LevelID = 0;
         theme = 0;
     }
-    if (BackDrops[4]) BackDrops[4]->SetColor(ThemeTint(theme, 4));
-    if (BackDrops[5]) BackDrops[5]->SetColor(ThemeTint(theme, 5));
+    if (BackDrops[4]) BackDrops[4]->color = ThemeTint(theme, 4);
+    if (BackDrops[5]) BackDrops[5]->color = ThemeTint(theme, 5);
     if (BackDrops[3]) BackDrops[3]->SetSprite(Sky[theme]);
     if (BackDrops[0]) BackDrops[0]->SetSprite(eventRace ? BGEvent : BG1[theme]);
     if (BackDrops[1]) BackDrops[1]->SetSprite(BG2[theme]);
@@ -172,8 +206,8 @@ void GameController::Start() {
     }
 
     // 9. The balance in the star counter.
-    if (starTarget && starTarget->childCount() > 0)
-        starTxt = starTarget->GetChild(0)->gameObject().GetComponent<Text>();
+    if (starTarget && starTarget->transform().childCount() > 0)
+        starTxt = starTarget->transform().GetChild(0)->gameObject().GetComponent<Text>();
     ShowStars();
 
     // 10.
@@ -205,7 +239,7 @@ Routine GameController::StartGame() {
     co_await WaitForSeconds(1);
     PlaySound(12);
     if (StartLine) StartLine->SetSprite(StartLineSprite[1]);
-    if (adManager) adManager->HideAd();
+    AdHide(adManager);
     co_await WaitForSeconds(1);
     PlaySound(13);
     if (StartLine) StartLine->SetSprite(StartLineSprite[2]);
@@ -224,10 +258,7 @@ Routine GameController::StartGame() {
         if (opController[i]) opController[i]->GiveGas = opGas[i];
     if (levelTxt) Destroy(&levelTxt->gameObject());
     levelTxt = nullptr;
-    if (starTarget) {
-        Vec3 p = starTarget->localPosition();
-        starTarget->SetLocalPosition({p.x, p.y + 130, p.z});
-    }
+    if (starTarget) starTarget->SetAnchoredPosition(starTarget->anchoredPosition() + Vec2{0, 130});
     if (butGroup[0]) butGroup[0]->alpha = 1;
 }
 
@@ -284,7 +315,7 @@ void GameController::PlayMusic() {
     allowBut[1] = false;
     if (GameButs[1]) GameButs[1]->SetSprite(ButOnOff[1]);
     StartRoutine(ReEnable(1));
-    if (musicManager) musicManager->PlayNextTrack(1);
+    MusicNext(musicManager, 1);
 }
 
 void GameController::PlayJump() {
@@ -299,7 +330,7 @@ void GameController::PlayJump() {
 void GameController::RunNos() {
     if (!GameStarted || !allowBut[3]) return;
     if (VibeOn == 1) Vibration::Vibrate();
-    if (NosImg) NosImg->SetColor({0, 1, 0, 1});
+    if (NosImg) NosImg->color = {0, 1, 0, 1};
     if (carController) carController->ApplyNos(true);
     NosRunning = true;
     allowBut[3] = false;
@@ -317,7 +348,7 @@ void GameController::FinishChild() {
     for (auto* f : Fireworks)
         if (f) f->Play();
     if (carController) carController->ApplyNos(false);
-    if (NosImg) NosImg->SetColor(Color::White());
+    if (NosImg) NosImg->color = Color::White();
     StartRoutine(EndGame());
 }
 
@@ -359,7 +390,7 @@ void GameController::FixedUpdate() {
     // 2. The child's finish comes first: on a shared step the child wins.
     if (carTransform && carTransform->position().x > kFinishX && !GameOver) FinishChild();
     // 3.
-    if (GameOver && Rays) Rays->SetLocalRotation(Rays->localRotation() - 1);
+    if (GameOver && Rays) Rays->transform().SetLocalRotation(Rays->transform().localRotation() - 1);
     // 4.
     if (!GameStarted) return;
     if (!GameOver) {
@@ -370,7 +401,7 @@ void GameController::FixedUpdate() {
                 if (NosImg) NosImg->fillAmount = Nos;
             } else {
                 NosRunning = false;
-                if (NosImg) NosImg->SetColor({1, 0, 0, 1});
+                if (NosImg) NosImg->color = {1, 0, 0, 1};
                 if (carController) carController->ApplyNos(false);
             }
         } else if (Nos < 1) {
@@ -379,7 +410,7 @@ void GameController::FixedUpdate() {
         } else if (!allowBut[3]) {
             PlaySound(16);
             if (NosAnim) NosAnim->Play("NosBut");
-            if (NosImg) NosImg->SetColor(Color::White());
+            if (NosImg) NosImg->color = Color::White();
             allowBut[3] = true;
             if (GameButs[3]) GameButs[3]->SetSprite(ButOnOff[0]);
         }
@@ -402,7 +433,7 @@ void GameController::PauseGame() {
     if (!GameStarted) return;
     PlaySound(14);
     if (!GamePaused) {
-        if (adManager) adManager->ShowAd("Banner");
+        AdShow(adManager, "Banner");
         if (engineAudio) engineAudio->volume = 0;
         GamePaused = true;
         SetGroup(0, 0, false, true);
@@ -411,7 +442,7 @@ void GameController::PauseGame() {
         Time::SetTimeScale(0);
     } else {
         Time::SetTimeScale(1);
-        if (adManager) adManager->HideAd();
+        AdHide(adManager);
         GamePaused = false;
         if (engineAudio) engineAudio->volume = 1;
         SetGroup(0, 1, true, true);
@@ -441,13 +472,13 @@ void GameController::SetMusic() {
         if (musicBut) musicBut->SetActive(false);
         MusicOn = 0;
         if (masterVol) masterVol->SetFloat("Music", -80);
-        if (musicManager) musicManager->StopMusic();
+        MusicStop(musicManager);
     } else {
         if (ButSoundMusic[1]) ButSoundMusic[1]->SetSprite(OnOff[0]);
         if (musicBut) musicBut->SetActive(true);
         if (masterVol) masterVol->SetFloat("Music", 0);
         MusicOn = 1;
-        if (musicManager) musicManager->PlayNextTrack(0);
+        MusicNext(musicManager, 0);
     }
     PlayerPrefs::SetInt("MusicOn", MusicOn);
 }
@@ -483,16 +514,13 @@ void GameController::Update() {
 
 Routine GameController::EndGame() {
     // 1–3. The buttons fade while the star counter comes back down.
-    Vec3 start = starTarget ? starTarget->localPosition() : Vec3{};
-    Vec3 end{start.x, start.y - 130, start.z};
+    const Vec2 start = starTarget ? starTarget->anchoredPosition() : Vec2{};
+    const Vec2 end{start.x, start.y - 130};
     float t = 0;
     while (t < 1) {
         for (int i = 0; i < 2; ++i)
             if (butGroup[i]) butGroup[i]->alpha = 1 - t;
-        if (starTarget) {
-            Vec2 p = Vec2::Lerp(start.xy(), end.xy(), mathf::Clamp01(t));
-            starTarget->SetLocalPosition({p.x, p.y, 0});
-        }
+        if (starTarget) starTarget->SetAnchoredPosition(Vec2::Lerp(start, end, mathf::Clamp01(t)));
         t += Time::deltaTime();
         co_await NextFrame();
     }
@@ -550,7 +578,7 @@ Routine GameController::EndGame() {
     PlayerPrefs::SetString("RaceStats", JoinList({RaceStats[0], RaceStats[1], RaceStats[2], RaceStats[3]}));
     PlayerPrefs::SetInt("Stars", Stars);
     // 10, 11.
-    if (adManager) adManager->ShowAd("Banner");
+    AdShow(adManager, "Banner");
     co_await WaitForSeconds(6);
     SceneManager::LoadScene("Balloon");
 }

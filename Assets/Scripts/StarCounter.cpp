@@ -19,9 +19,7 @@ using namespace platform;
 namespace {
 void SetAlpha(RectTransform& icon, float a) {
     if (auto* img = icon.gameObject().GetComponent<Image>()) {
-        Color c = img->color();
-        c.a = a;
-        img->SetColor(c);
+        img->color.a = a;
     }
 }
 }  // namespace
@@ -62,8 +60,8 @@ void StarCounter::RunStar(Vec3 GetPos, int StarsAmt) {
     for (int i = 0; i < StarsAmt; ++i) {
         RectTransform* icon = starIcon[iconID];
         if (icon) {
-            if (auto* img = icon->gameObject().GetComponent<Image>()) img->SetColor(Color::White());
-            icon->SetLocalPosition({at.x, at.y, 0});
+            if (auto* img = icon->gameObject().GetComponent<Image>()) img->color = Color::White();
+            icon->SetAnchoredPosition(at);
             const int amt = StarsAmt == 1 ? 1 : (i == 2 ? 10 : 0);
             StartRoutine(MoveStar(icon, (i - 1) * 0.1f, amt));
         }
@@ -77,24 +75,24 @@ Routine StarCounter::MoveStar(RectTransform* myStar, float delay, int Amt) {
     else
         co_await NextFrame();
     // Burst out from the pickup.
-    Vec2 start = myStar->localPosition().xy();
+    Vec2 start = myStar->anchoredPosition();
     Vec2 goal = start + Vec2{Random::Range(-150.f, 150.f), Random::Range(-150.f, 150.f)};
     float elapsed = 0;
     while (elapsed < 0.25f) {
         Vec2 p = Vec2::Lerp(start, goal, mathf::Clamp01(elapsed / 0.25f));
-        myStar->SetLocalPosition({p.x, p.y, 0});
+        myStar->SetAnchoredPosition(p);
         elapsed += Time::deltaTime();
         co_await NextFrame();
     }
     co_await WaitForSeconds(0.1f);
     // Fly into the counter, fading.
-    start = myStar->localPosition().xy();
-    goal = starTarget ? starTarget->localPosition().xy() - Vec2{0, 100} : start;
+    start = myStar->anchoredPosition();
+    goal = starTarget ? starTarget->anchoredPosition() - Vec2{0, 100} : start;
     elapsed = 0;
     while (elapsed < 0.5f) {
         const float k = mathf::Clamp01(elapsed / 0.5f);
         Vec2 p = Vec2::Lerp(start, goal, k);
-        myStar->SetLocalPosition({p.x, p.y, 0});
+        myStar->SetAnchoredPosition(p);
         SetAlpha(*myStar, 1 - k);
         elapsed += Time::deltaTime();
         co_await NextFrame();

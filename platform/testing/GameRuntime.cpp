@@ -16,6 +16,10 @@
 #include "platform/input/Input.h"
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Routine.h"
@@ -49,7 +53,10 @@ private:
 }  // namespace
 
 struct GameRuntime::Systems {
+    render::WindowSystem window;
     InputSystem input;
+    EventSystem events;
+    render::RenderSystem render;
     std::unique_ptr<ClockSystem> clock;
     std::vector<EngineSystem*> installed;
 };
@@ -103,10 +110,25 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     Localization::Load(AssetPath("Localization"));
     Localization::SelectForFirstLaunch(Localization::SystemLanguage());
 
-    // Input first: every other system reads this frame's touches.
+    render::WindowOptions wo;
+    wo.headless = options_.headless;
+    wo.fullscreen = options_.fullscreen;
+    wo.width = options_.windowWidth;
+    wo.height = options_.windowHeight;
+    if (!render::Window::Open(wo)) {
+        std::fprintf(stderr, "no window could be opened; running headless\n");
+        options_.headless = true;
+        wo.headless = true;
+        render::Window::Open(wo);
+    }
+
+    // Window events first, then this frame's touches, then the UI that reads them.
+    systems_->installed.push_back(&systems_->window);
     systems_->installed.push_back(&systems_->input);
+    systems_->installed.push_back(&systems_->events);
     systems_->clock = std::make_unique<ClockSystem>(clock_.get());
     systems_->installed.push_back(systems_->clock.get());
+    systems_->installed.push_back(&systems_->render);
     for (EngineSystem* s : systems_->installed) SceneManager::AddSystem(s);
 
     if (Registrar())
@@ -119,6 +141,7 @@ GameRuntime::~GameRuntime() {
     SceneManager::Shutdown(true);
     RoutineRunner::Clear();
     for (EngineSystem* s : systems_->installed) SceneManager::RemoveSystem(s);
+    render::Window::Close();
     Time::SetTimeScale(1);
     PlayerPrefs::Use(nullptr);
     Clock::Use(nullptr);
@@ -150,9 +173,6 @@ int GameRuntime::RunInteractive() {
     return 0;
 }
 
-bool GameRuntime::SaveScreenshot(const std::filesystem::path& file) {
-    std::fprintf(stderr, "screenshot %s: no renderer in this build yet\n", file.c_str());
-    return false;
-}
+bool GameRuntime::SaveScreenshot(const std::filesystem::path& file) { return render::SaveScreenshot(file); }
 
 }  // namespace platform

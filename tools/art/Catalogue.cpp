@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 #include <stdexcept>
 
 namespace art {
@@ -35,9 +36,9 @@ struct FamilyInfo {
 };
 
 const FamilyInfo kFamilies[] = {
-    {"pickup", "Pickup", 7},       {"fire", "Fire Engine", 0},    {"police", "Police Car", 7}, {"monster", "Monster Truck", 3},
+    {"pickup", "Pickup", 7},       {"fire", "Fire Engine", 0},    {"police", "Police Car", 14}, {"monster", "Monster Truck", 3},
     {"bus", "Bus", 2},             {"tractor", "Tractor", 4},     {"dump", "Dump Truck", 1},   {"icecream", "Ice-Cream Van", 9},
-    {"racer", "Racer", 10},        {"tow", "Tow Truck", 13},      {"garbage", "Bin Lorry", 4}, {"camper", "Camper", 12},
+    {"racer", "Racer", 10},        {"tow", "Tow Truck", 13},      {"garbage", "Bin Lorry", 4}, {"camper", "Camper", 6},
     {"mixer", "Cement Mixer", 1},  {"ambulance", "Ambulance", 12},
 };
 constexpr int kFamilyCount = sizeof(kFamilies) / sizeof(kFamilies[0]);
@@ -56,20 +57,38 @@ std::string numbered(const char* prefix, int i, int width) {
 nlohmann::ordered_json generateCatalogue() {
     nlohmann::ordered_json cars = nlohmann::ordered_json::array();
     std::set<std::string> names;
+    std::vector<std::set<int>> usedByFamily(kFamilyCount);
+    int prev1 = -1, prev2 = -1;
     for (int i = 0; i < kTruckCount; ++i) {
         nlohmann::ordered_json c;
         nlohmann::ordered_json look;
         if (i == kPrizeTruck) {
             c["name"] = "Golden Champion";
             c["family"] = "prize";
-            look = {{"body", "#ffcc33"}, {"accent", "#ffffff"}, {"deco", "rainbow"}, {"eyes", 2}, {"mouth", 2}, {"blink", "wink"}};
+            look = {{"body", "#ffcc33"}, {"accent", "#ff4d8b"}, {"deco", "rainbow"}, {"eyes", 2}, {"mouth", 2}, {"blink", "wink"}};
         } else {
             // Families take turns so that every stretch of the catalogue is varied.
             const FamilyInfo& f = kFamilies[i % kFamilyCount];
             int round = i / kFamilyCount; // 0..12, so 13 different colours per family
-            // Step 5 is coprime with 16: each family gets a distinct colour in every round.
-            const Colour& col = kPalette[(f.firstColour + round * 5) % kColours];
             uint32_t h = mixHash(static_cast<uint32_t>(i) * 2654435761u + 17u);
+            // A colour the family has not had yet, and not the colour of either truck before it,
+            // so that neighbours on the selection screen never look alike.
+            int pick = f.firstColour;
+            auto& used = usedByFamily[i % kFamilyCount];
+            if (round > 0 || pick == prev1 || pick == prev2) {
+                for (int k = 0; k < kColours; ++k) {
+                    int cand = static_cast<int>((h >> 12) + k * 7) % kColours;
+                    if (!used.count(cand) && cand != prev1 && cand != prev2) {
+                        pick = cand;
+                        break;
+                    }
+                }
+            }
+            if (used.count(pick)) throw std::runtime_error("ran out of colours for a family");
+            used.insert(pick);
+            prev2 = prev1;
+            prev1 = pick;
+            const Colour& col = kPalette[pick];
             std::string deco = kDecos[(i * 5 + round * 3) % kDecoCount];
             if (round == 0 && deco == "none") deco = "stripes";
             c["name"] = std::string(col.name) + " " + f.title;

@@ -652,8 +652,9 @@ std::string truckSvg(const nlohmann::json& car, int index, bool blink) {
     p.bumpers(face.frontBumperY, face.frontBumperY);
     p.headlight(311, face.lightY);
     p.taillight(6, face.tailY);
-    p.window(face.window, true, face.ex, face.ey, face.erx, face.ery);
-    p.mouth(face.mx, face.my, face.mw);
+    // Faces are drawn a touch larger than the window layout needs: they must read on a phone.
+    p.window(face.window, true, face.ex, face.ey, face.erx * 1.1, face.ery * 1.1);
+    p.mouth(face.mx - 2, face.my, face.mw * 1.25);
     p.s += "</svg>\n";
     return p.s;
 }

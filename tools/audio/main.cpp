@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> rest;
         for (int i = 2; i < argc; ++i) {
             std::string a = argv[i];
-            if (a.rfind("--", 0) == 0 && i + 1 < argc) opt[a] = argv[++i];
-            else rest.push_back(a);
+            if (a.rfind("--", 0) == 0 && i + 1 < argc)
+                opt[a] = argv[++i];
+            else
+                rest.push_back(a);
         }
         if (cmd == "render") return render(opt);
         if (cmd == "manifest") {

@@ -40,7 +40,8 @@ double num(const json& j, const char* key, double def, const std::string& where)
 // Small deterministic generator so every build renders identical files.
 struct Rng {
     std::uint64_t s;
-    explicit Rng(std::uint32_t seed) : s(0x9E3779B97F4A7C15ull ^ (std::uint64_t(seed) * 0xBF58476D1CE4E5B9ull)) {}
+    explicit Rng(std::uint32_t seed)
+        : s(0x9E3779B97F4A7C15ull ^ (std::uint64_t(seed) * 0xBF58476D1CE4E5B9ull)) {}
     double uniform() {  // -1 .. 1
         s ^= s << 13;
         s ^= s >> 7;
@@ -80,8 +81,8 @@ Wave parseWave(const std::string& s, const std::string& where) {
 
 Layer parseLayer(const json& j, const std::string& where) {
     checkKeys(j, where,
-              {"wave", "gain", "ratio", "detune", "fixed", "duty", "delay", "pitched", "env", "sweep", "vibrato",
-               "tremolo", "filter", "fm", "drive", "pluck"});
+              {"wave", "gain", "ratio", "detune", "fixed", "duty", "delay", "pitched", "env", "sweep",
+               "vibrato", "tremolo", "filter", "fm", "drive", "pluck"});
     Layer l;
     if (!j.contains("wave")) fail(where, "a layer needs a \"wave\"");
     l.wave = parseWave(j.at("wave").get<std::string>(), where);
@@ -119,10 +120,14 @@ Layer parseLayer(const json& j, const std::string& where) {
         const json& f = j.at("filter");
         checkKeys(f, where + ".filter", {"type", "cutoff", "to", "time", "q", "track"});
         std::string type = f.value("type", "lowpass");
-        if (type == "lowpass") l.filter = FilterType::Lowpass;
-        else if (type == "highpass") l.filter = FilterType::Highpass;
-        else if (type == "bandpass") l.filter = FilterType::Bandpass;
-        else fail(where, "unknown filter \"" + type + "\"");
+        if (type == "lowpass")
+            l.filter = FilterType::Lowpass;
+        else if (type == "highpass")
+            l.filter = FilterType::Highpass;
+        else if (type == "bandpass")
+            l.filter = FilterType::Bandpass;
+        else
+            fail(where, "unknown filter \"" + type + "\"");
         l.cutoff = num(f, "cutoff", l.cutoff, where);
         l.cutoffEnd = num(f, "to", 0, where);
         l.cutoffTime = num(f, "time", 0, where);
@@ -223,10 +228,14 @@ struct Svf {
         ic1 = 2 * v1 - ic1;
         ic2 = 2 * v2 - ic2;
         switch (type) {
-            case FilterType::Lowpass: return v2;
-            case FilterType::Highpass: return v0 - k * v1 - v2;
-            case FilterType::Bandpass: return v1;
-            case FilterType::None: break;
+            case FilterType::Lowpass:
+                return v2;
+            case FilterType::Highpass:
+                return v0 - k * v1 - v2;
+            case FilterType::Bandpass:
+                return v1;
+            case FilterType::None:
+                break;
         }
         return v0;
     }
@@ -321,9 +330,15 @@ void renderLayer(const Layer& l, const NoteEvent& n, Rng& rng, std::vector<doubl
                 v = 1.0 - 4.0 * std::abs(p - std::floor(p) - 0.5);
                 break;
             }
-            case Wave::Saw: v = 2.0 * phase - 1.0 - polyBlep(phase, dt); break;
-            case Wave::Noise: v = l.pitchedNoise ? held : rng.uniform(); break;
-            case Wave::Pluck: v = pluck->next(); break;
+            case Wave::Saw:
+                v = 2.0 * phase - 1.0 - polyBlep(phase, dt);
+                break;
+            case Wave::Noise:
+                v = l.pitchedNoise ? held : rng.uniform();
+                break;
+            case Wave::Pluck:
+                v = pluck->next();
+                break;
         }
         phase += dt;
         if (phase >= 1.0) {
@@ -434,9 +449,12 @@ std::string expandProgression(const json& j, int stepsPerBar, const std::string&
                 continue;
             }
             std::string accent;
-            if (r == "X") accent = "!";
-            else if (r == "o") accent = "?";
-            else if (r != "x") fail(where, "unknown rhythm step \"" + r + "\"");
+            if (r == "X")
+                accent = "!";
+            else if (r == "o")
+                accent = "?";
+            else if (r != "x")
+                fail(where, "unknown rhythm step \"" + r + "\"");
             std::vector<int> notes;
             try {
                 notes = chordNotes(sym, octave);
@@ -444,11 +462,16 @@ std::string expandProgression(const json& j, int stepsPerBar, const std::string&
                 fail(where, e.what());
             }
             std::vector<int> pick;
-            if (voicing == "chord") pick = notes;
-            else if (voicing == "root") pick = {notes[0]};
-            else if (voicing == "rootfifth") pick = {strike % 2 == 0 ? notes[0] : notes[0] - 5};
-            else if (voicing == "arp") pick = {notes[std::size_t(strike) % notes.size()]};
-            else fail(where, "unknown voicing \"" + voicing + "\"");
+            if (voicing == "chord")
+                pick = notes;
+            else if (voicing == "root")
+                pick = {notes[0]};
+            else if (voicing == "rootfifth")
+                pick = {strike % 2 == 0 ? notes[0] : notes[0] - 5};
+            else if (voicing == "arp")
+                pick = {notes[std::size_t(strike) % notes.size()]};
+            else
+                fail(where, "unknown voicing \"" + voicing + "\"");
             std::string tok;
             for (int m : pick) tok += (tok.empty() ? "" : "+") + midiName(m);
             text += tok + accent + " ";
@@ -494,9 +517,9 @@ std::vector<int> chordNotes(const std::string& symbol, int octave) {
     int r = noteNumber(root + std::to_string(octave));
     std::string kind = symbol.substr(i);
     static const std::map<std::string, std::vector<int>> kKinds = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
-        {"m7", {0, 3, 7, 10}},   {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
-        {"6", {0, 4, 7, 9}},     {"add9", {0, 4, 7, 14}},
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}}, {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
+        {"6", {0, 4, 7, 9}},   {"add9", {0, 4, 7, 14}},
     };
     auto it = kKinds.find(kind);
     if (it == kKinds.end()) throw SourceError("unknown chord \"" + symbol + "\"");
@@ -510,7 +533,8 @@ Instrument parseInstrument(const json& j, const std::string& where) {
     if (j.contains("layers")) {
         checkKeys(j, where, {"layers", "gain", "echo", "note"});
         int k = 0;
-        for (const json& l : j.at("layers")) inst.layers.push_back(parseLayer(l, where + ".layers[" + std::to_string(k++) + "]"));
+        for (const json& l : j.at("layers"))
+            inst.layers.push_back(parseLayer(l, where + ".layers[" + std::to_string(k++) + "]"));
         if (inst.layers.empty()) fail(where, "an instrument needs at least one layer");
         inst.gain = num(j, "gain", 1.0, where);
     } else {
@@ -554,10 +578,14 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
                     continue;
                 }
                 double vel = 0;
-                if (c == 'x') vel = 1.0;
-                else if (c == 'X') vel = 1.3;
-                else if (c == 'o') vel = 0.55;
-                else if (c != '.') fail(where + "." + lane, std::string("unknown drum step '") + c + "'");
+                if (c == 'x')
+                    vel = 1.0;
+                else if (c == 'X')
+                    vel = 1.3;
+                else if (c == 'o')
+                    vel = 0.55;
+                else if (c != '.')
+                    fail(where + "." + lane, std::string("unknown drum step '") + c + "'");
                 if (vel > 0) p.notes.push_back({steps * step, step * gate, -1, vel, lane});
                 ++steps;
             }
@@ -631,8 +659,8 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
 Clip parseClip(const json& lib, const json& src, const std::string& name) {
     const std::string where = name;
     checkKeys(src, where,
-              {"channels", "peak_db", "tempo", "beats_per_bar", "swing", "loop", "loop_mode", "length", "crossfade",
-               "echo", "instruments", "notes", "patterns", "arrangement"});
+              {"channels", "peak_db", "tempo", "beats_per_bar", "swing", "loop", "loop_mode", "length",
+               "crossfade", "echo", "instruments", "notes", "patterns", "arrangement"});
     Clip clip;
     clip.name = name;
     clip.channels = int(num(src, "channels", 1, where));
@@ -643,9 +671,12 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
     clip.crossfade = num(src, "crossfade", clip.crossfade, where);
     if (src.value("loop", false)) {
         std::string mode = src.value("loop_mode", "fold");
-        if (mode == "fold") clip.loop = LoopMode::Fold;
-        else if (mode == "crossfade") clip.loop = LoopMode::Crossfade;
-        else fail(where, "loop_mode is \"fold\" or \"crossfade\"");
+        if (mode == "fold")
+            clip.loop = LoopMode::Fold;
+        else if (mode == "crossfade")
+            clip.loop = LoopMode::Crossfade;
+        else
+            fail(where, "loop_mode is \"fold\" or \"crossfade\"");
     }
     const double tempo = num(src, "tempo", 0.0, where);
     const double unit = tempo > 0 ? 60.0 / tempo : 1.0;  // seconds per time unit of the source
@@ -655,13 +686,16 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
         clip.echoDelay = num(e, "delay", 0.25 / unit, where) * unit;
         clip.echoFeedback = num(e, "feedback", clip.echoFeedback, where);
         clip.echoMix = num(e, "mix", clip.echoMix, where);
-        if (clip.echoFeedback < 0 || clip.echoFeedback >= 0.95) fail(where, "echo feedback must be 0 .. 0.95");
+        if (clip.echoFeedback < 0 || clip.echoFeedback >= 0.95)
+            fail(where, "echo feedback must be 0 .. 0.95");
     }
     if (lib.contains("instruments")) {
-        for (const auto& [k, v] : lib.at("instruments").items()) clip.instruments[k] = parseInstrument(v, "library." + k);
+        for (const auto& [k, v] : lib.at("instruments").items())
+            clip.instruments[k] = parseInstrument(v, "library." + k);
     }
     if (src.contains("instruments")) {
-        for (const auto& [k, v] : src.at("instruments").items()) clip.instruments[k] = parseInstrument(v, where + "." + k);
+        for (const auto& [k, v] : src.at("instruments").items())
+            clip.instruments[k] = parseInstrument(v, where + "." + k);
     }
     auto instrument = [&](const std::string& n, const std::string& at) -> const Instrument* {
         auto it = clip.instruments.find(n);
@@ -684,7 +718,8 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
             n.vel = num(e, "vel", 1, at);
             n.pan = num(e, "pan", 0, at);
             std::vector<double> freqs;
-            if (e.contains("freq")) freqs.push_back(num(e, "freq", 440, at));
+            if (e.contains("freq"))
+                freqs.push_back(num(e, "freq", 440, at));
             else if (e.contains("note")) {
                 const json& v = e.at("note");
                 if (v.is_string()) {
@@ -784,25 +819,27 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
             for (int rep = 0; rep < repeat; ++rep) {
                 for (std::size_t ci = 0; ci < chains.size(); ++ci) {
                     double times = rowBeats / chainBeats[ci];
-                    if (std::abs(times - std::round(times)) > 1e-9) fail(at, "a chain does not fill its row evenly");
+                    if (std::abs(times - std::round(times)) > 1e-9)
+                        fail(at, "a chain does not fill its row evenly");
                     for (int c = 0; c < int(std::lround(times)); ++c) {
-                      for (const Use& u : chains[ci]) {
-                        const Pattern& p = u.n->pattern;
-                        for (const PatternNote& pn : p.notes) {
-                            double b = beat + c * chainBeats[ci] + u.at + pn.beat;
-                            double frac = pn.beat - std::floor(pn.beat);
-                            if (std::abs(frac - 0.5) < 1e-9) b += swing * 0.5;
-                            NoteEvent n;
-                            n.inst = instrument(pn.inst, at);
-                            n.start = b * unit;
-                            n.dur = pn.beats * unit;
-                            n.vel = pn.vel * u.n->vel;
-                            n.pan = u.n->pan;
-                            n.freq = pn.midi < 0 ? n.inst->note : midiFrequency(pn.midi + u.n->transpose + u.shift);
-                            n.seed = nextSeed();
-                            clip.notes.push_back(n);
+                        for (const Use& u : chains[ci]) {
+                            const Pattern& p = u.n->pattern;
+                            for (const PatternNote& pn : p.notes) {
+                                double b = beat + c * chainBeats[ci] + u.at + pn.beat;
+                                double frac = pn.beat - std::floor(pn.beat);
+                                if (std::abs(frac - 0.5) < 1e-9) b += swing * 0.5;
+                                NoteEvent n;
+                                n.inst = instrument(pn.inst, at);
+                                n.start = b * unit;
+                                n.dur = pn.beats * unit;
+                                n.vel = pn.vel * u.n->vel;
+                                n.pan = u.n->pan;
+                                n.freq = pn.midi < 0 ? n.inst->note
+                                                     : midiFrequency(pn.midi + u.n->transpose + u.shift);
+                                n.seed = nextSeed();
+                                clip.notes.push_back(n);
+                            }
                         }
-                      }
                     }
                 }
                 beat += rowBeats;
@@ -831,7 +868,8 @@ Audio render(const Clip& clip) {
         end += clip.echoDelay;
     const std::size_t loopFrames = std::size_t(std::lround(clip.length * kRate));
     std::size_t total = std::size_t(std::ceil(end * kRate)) + 1;
-    if (clip.loop == LoopMode::Crossfade) total = std::max(total, loopFrames + std::size_t(clip.crossfade * kRate) + 1);
+    if (clip.loop == LoopMode::Crossfade)
+        total = std::max(total, loopFrames + std::size_t(clip.crossfade * kRate) + 1);
     total = std::max(total, loopFrames);
 
     std::vector<double> dry(total * ch, 0.0), send(total * ch, 0.0);

@@ -33,19 +33,19 @@ struct Envelope {
 struct Layer {
     Wave wave = Wave::Sine;
     double gain = 1.0;
-    double ratio = 1.0;      // frequency multiplier of the note
-    double detune = 0.0;     // cents
-    double fixed = 0.0;      // Hz; when > 0 the note's pitch is ignored (drums, noise bursts)
-    double duty = 0.5;       // square only
-    double delay = 0.0;      // seconds after the note start
+    double ratio = 1.0;         // frequency multiplier of the note
+    double detune = 0.0;        // cents
+    double fixed = 0.0;         // Hz; when > 0 the note's pitch is ignored (drums, noise bursts)
+    double duty = 0.5;          // square only
+    double delay = 0.0;         // seconds after the note start
     bool pitchedNoise = false;  // noise held for one period of the pitch: a pitched crunch
     Envelope env;
-    std::vector<std::pair<double, double>> sweep;  // (seconds, semitones), piecewise linear
+    std::vector<std::pair<double, double>> sweep;    // (seconds, semitones), piecewise linear
     double vibRate = 0, vibDepth = 0, vibDelay = 0;  // Hz, cents, seconds
     double tremRate = 0, tremDepth = 0;              // Hz, 0..1
     FilterType filter = FilterType::None;
     double cutoff = 1000, cutoffEnd = 0, cutoffTime = 0, q = 0.707;
-    bool track = false;  // cutoffs are multiples of the note frequency
+    bool track = false;                            // cutoffs are multiples of the note frequency
     double fmRatio = 0, fmIndex = 0, fmDecay = 0;  // sine only; decay 0 keeps the index constant
     double drive = 0;                              // soft saturation amount
     double pluckDecay = 0.996, pluckBright = 0.5;  // pluck: feedback per period, 0..1 brightness
@@ -76,7 +76,7 @@ struct Clip {
     int channels = 1;
     double peakDb = -1.0;
     LoopMode loop = LoopMode::None;
-    double length = 0;     // seconds; 0 = up to the end of the last sound (effects only)
+    double length = 0;  // seconds; 0 = up to the end of the last sound (effects only)
     double crossfade = 0.2;
     double echoDelay = 0.25, echoFeedback = 0.3, echoMix = 1.0;
     std::map<std::string, Instrument> instruments;  // the library plus the source's own

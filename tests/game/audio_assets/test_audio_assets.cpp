@@ -22,7 +22,9 @@ struct Decoded {
     int rate = 0, channels = 0, format = 0;
     std::vector<float> samples;  // interleaved
     std::size_t frames() const { return samples.size() / std::size_t(channels); }
-    float at(std::size_t frame, int c) const { return samples[frame * std::size_t(channels) + std::size_t(c)]; }
+    float at(std::size_t frame, int c) const {
+        return samples[frame * std::size_t(channels) + std::size_t(c)];
+    }
 };
 
 Decoded decode(const fs::path& path) {
@@ -45,7 +47,8 @@ double peakOf(const Decoded& d) {
 
 double rms(const Decoded& d, std::size_t from, std::size_t to) {
     double s = 0;
-    for (std::size_t i = from * std::size_t(d.channels); i < to * std::size_t(d.channels); ++i) s += double(d.samples[i]) * d.samples[i];
+    for (std::size_t i = from * std::size_t(d.channels); i < to * std::size_t(d.channels); ++i)
+        s += double(d.samples[i]) * d.samples[i];
     return std::sqrt(s / double((to - from) * std::size_t(d.channels)));
 }
 
@@ -81,17 +84,17 @@ const Clip* find(const std::string& name) {
 
 // The race's sound table by index, then every other clip the screens load by name.
 const std::vector<std::string> kRaceTable = {
-    "race/finish",      "race/jump1",       "race/jump2",      "race/jump3",         "race/horn_honk",
-    "race/horn_toot",   "race/horn_clown",  "race/horn_trumpet", "race/horn_moo",    "race/horn_quack",
-    "race/count1",      "race/count2",      "race/count3",     "race/count_go",      "race/tap",
-    "race/nitro_fire",  "race/nitro_ready"};
+    "race/finish",     "race/jump1",      "race/jump2",        "race/jump3",    "race/horn_honk",
+    "race/horn_toot",  "race/horn_clown", "race/horn_trumpet", "race/horn_moo", "race/horn_quack",
+    "race/count1",     "race/count2",     "race/count3",       "race/count_go", "race/tap",
+    "race/nitro_fire", "race/nitro_ready"};
 const std::vector<std::string> kOtherClips = {
-    "race/engine",  "race/screech",   "race/star",      "race/crate",     "race/cracker",  "race/crush",
-    "race/smash",   "race/snowman",   "race/container", "race/spring",    "race/splash",   "race/saucer",
-    "race/bird",    "race/balloon",   "race/mazeball",  "ui/tap",         "ui/tap2",       "ui/whoosh",
-    "ui/unlock",    "ui/coin",        "ui/star_fly",    "ui/wheel",       "ui/antenna",    "results/cheer",
-    "results/jingle", "results/firework", "bonus/pop",  "bonus/release",  "bonus/star",    "music/track0",
-    "music/track1", "music/track2"};
+    "race/engine",    "race/screech",     "race/star",      "race/crate",    "race/cracker", "race/crush",
+    "race/smash",     "race/snowman",     "race/container", "race/spring",   "race/splash",  "race/saucer",
+    "race/bird",      "race/balloon",     "race/mazeball",  "ui/tap",        "ui/tap2",      "ui/whoosh",
+    "ui/unlock",      "ui/coin",          "ui/star_fly",    "ui/wheel",      "ui/antenna",   "results/cheer",
+    "results/jingle", "results/firework", "bonus/pop",      "bonus/release", "bonus/star",   "music/track0",
+    "music/track1",   "music/track2"};
 
 TEST(AudioAssets, ManifestHoldsEveryClipTheGameLoads) {
     ASSERT_FALSE(clips().empty()) << "no manifest at " << kAudioDir / "manifest.json";
@@ -159,7 +162,8 @@ TEST(AudioAssets, MusicHasNoSilentStretch) {
         if (!c.music()) continue;
         const std::size_t window = 44100 * 4;
         for (std::size_t from = 0; from + window <= c.audio.frames(); from += window)
-            EXPECT_GT(dB(rms(c.audio, from, from + window)), -40.0) << c.name << " at " << from / 44100 << " s";
+            EXPECT_GT(dB(rms(c.audio, from, from + window)), -40.0)
+                << c.name << " at " << from / 44100 << " s";
     }
 }
 
@@ -211,8 +215,8 @@ TEST(AudioAssets, NoTwoClipsAreTheSame) {
     // A copied source would give the child the same sound under two names (six horns, six horns).
     std::map<std::size_t, std::string> seen;
     for (const Clip& c : clips()) {
-        std::size_t h = std::hash<std::string>{}(
-            std::string(reinterpret_cast<const char*>(c.audio.samples.data()), c.audio.samples.size() * sizeof(float)));
+        std::size_t h = std::hash<std::string>{}(std::string(
+            reinterpret_cast<const char*>(c.audio.samples.data()), c.audio.samples.size() * sizeof(float)));
         auto [it, fresh] = seen.emplace(h, c.name);
         EXPECT_TRUE(fresh) << c.name << " sounds exactly like " << it->second;
     }

@@ -14,8 +14,8 @@ TEST(Sfxgen, NoteNamesGiveConcertPitch) {
     struct Case {
         const char* name;
         double hz;
-    } cases[] = {{"A4", 440.0},     {"C4", 261.626},  {"C#5", 554.365}, {"Bb3", 233.082},
-                 {"E2", 82.407},    {"G6", 1567.98},  {"F#4", 369.994}, {"B-1", 15.434}};
+    } cases[] = {{"A4", 440.0},  {"C4", 261.626}, {"C#5", 554.365}, {"Bb3", 233.082},
+                 {"E2", 82.407}, {"G6", 1567.98}, {"F#4", 369.994}, {"B-1", 15.434}};
     for (const Case& c : cases) EXPECT_NEAR(sfx::noteFrequency(c.name), c.hz, c.hz * 1e-4) << c.name;
 }
 
@@ -33,7 +33,8 @@ TEST(Sfxgen, ChordSymbolsBuildFromTheRoot) {
 }
 
 TEST(Sfxgen, PatternTimingFollowsStepsTiesAndBars) {
-    json j = {{"inst", "x"}, {"div", 2}, {"gate", 1.0}, {"notes", "C4 - E4 . G4+C5 - - - | A4 . . . . . . ."}};
+    json j = {
+        {"inst", "x"}, {"div", 2}, {"gate", 1.0}, {"notes", "C4 - E4 . G4+C5 - - - | A4 . . . . . . ."}};
     sfx::Pattern p = sfx::parsePattern(j, 4, "t");
     EXPECT_DOUBLE_EQ(p.beats, 8.0);
     ASSERT_EQ(p.notes.size(), 5u);
@@ -48,8 +49,9 @@ TEST(Sfxgen, PatternTimingFollowsStepsTiesAndBars) {
 }
 
 TEST(Sfxgen, ProgressionsExpandPerBar) {
-    json j = {{"inst", "x"}, {"div", 1}, {"chords", "C G,D"}, {"rhythm", "x . x ."}, {"voicing", "rootfifth"},
-              {"chord_octave", 3}};
+    json j = {
+        {"inst", "x"},      {"div", 1}, {"chords", "C G,D"}, {"rhythm", "x . x ."}, {"voicing", "rootfifth"},
+        {"chord_octave", 3}};
     sfx::Pattern p = sfx::parsePattern(j, 4, "t");
     ASSERT_EQ(p.notes.size(), 4u);
     EXPECT_EQ(p.notes[0].midi, 48);  // C3
@@ -65,13 +67,27 @@ TEST(Sfxgen, SourceMistakesAreErrorsNotSilence) {
         const char* what;
         json src;
     } cases[] = {
-        {"short bar", {{"tempo", 120}, {"patterns", {{"p", {{"inst", "x"}, {"notes", "C4 C4 C4 | C4 C4 C4 C4 C4 C4 C4 C4"}}}}}, {"arrangement", {{{"play", {"p"}}}}}}},
-        {"tie after a rest", {{"tempo", 120}, {"patterns", {{"p", {{"inst", "x"}, {"notes", ". - . . . . . ."}}}}}, {"arrangement", {{{"play", {"p"}}}}}}},
-        {"unknown drum step", {{"tempo", 120}, {"patterns", {{"p", {{"div", 1}, {"drums", {{"x", "x.y."}}}}}}}, {"arrangement", {{{"play", {"p"}}}}}}},
-        {"unknown pattern", {{"tempo", 120}, {"patterns", {{"p", {{"div", 1}, {"drums", {{"x", "x..."}}}}}}}, {"arrangement", {{{"play", {"q"}}}}}}},
+        {"short bar",
+         {{"tempo", 120},
+          {"patterns", {{"p", {{"inst", "x"}, {"notes", "C4 C4 C4 | C4 C4 C4 C4 C4 C4 C4 C4"}}}}},
+          {"arrangement", {{{"play", {"p"}}}}}}},
+        {"tie after a rest",
+         {{"tempo", 120},
+          {"patterns", {{"p", {{"inst", "x"}, {"notes", ". - . . . . . ."}}}}},
+          {"arrangement", {{{"play", {"p"}}}}}}},
+        {"unknown drum step",
+         {{"tempo", 120},
+          {"patterns", {{"p", {{"div", 1}, {"drums", {{"x", "x.y."}}}}}}},
+          {"arrangement", {{{"play", {"p"}}}}}}},
+        {"unknown pattern",
+         {{"tempo", 120},
+          {"patterns", {{"p", {{"div", 1}, {"drums", {{"x", "x..."}}}}}}},
+          {"arrangement", {{{"play", {"q"}}}}}}},
         {"unknown instrument", {{"notes", {{{"t", 0}, {"inst", "y"}}}}}},
         {"misspelt key", {{"notes", {{{"t", 0}, {"inst", "x"}, {"duration", 1}}}}}},
-        {"misspelt layer key", {{"instruments", {{"z", {{"wave", "sine"}, {"evn", json::object()}}}}}, {"notes", {{{"inst", "z"}}}}}},
+        {"misspelt layer key",
+         {{"instruments", {{"z", {{"wave", "sine"}, {"evn", json::object()}}}}},
+          {"notes", {{{"inst", "z"}}}}}},
         {"unknown wave", {{"instruments", {{"z", {{"wave", "sinus"}}}}}, {"notes", {{{"inst", "z"}}}}}},
         {"no headroom", {{"peak_db", 0}, {"notes", {{{"inst", "x"}}}}}},
         {"loop without length", {{"loop", true}, {"notes", {{{"inst", "x"}}}}}},
@@ -80,16 +96,20 @@ TEST(Sfxgen, SourceMistakesAreErrorsNotSilence) {
 }
 
 sfx::Clip clipOf(const json& src) {
-    const json lib = {{"instruments",
-                       {{"tone", {{"wave", "sine"}, {"env", {{"a", 0.01}, {"d", 0.1}, {"s", 0.8}, {"r", 0.3}}}}},
-                        {"hum", {{"wave", "saw"}, {"env", {{"a", 0.01}, {"s", 1}, {"r", 0.05}}}}}}}};
+    const json lib = {
+        {"instruments",
+         {{"tone", {{"wave", "sine"}, {"env", {{"a", 0.01}, {"d", 0.1}, {"s", 0.8}, {"r", 0.3}}}}},
+          {"hum", {{"wave", "saw"}, {"env", {{"a", 0.01}, {"s", 1}, {"r", 0.05}}}}}}}};
     return sfx::parseClip(lib, src, "t");
 }
 
 TEST(Sfxgen, FoldedLoopCarriesTheLastNoteIntoTheStart) {
     // The last note rings past the loop end; on repeat that ring must sound over the start.
-    json src = {{"tempo", 120}, {"loop", true}, {"peak_db", -1},
-                {"patterns", {{"p", {{"inst", "tone"}, {"div", 1}, {"notes", ". . . A4"}}}}}, {"arrangement", {{{"play", {"p"}}}}}};
+    json src = {{"tempo", 120},
+                {"loop", true},
+                {"peak_db", -1},
+                {"patterns", {{"p", {{"inst", "tone"}, {"div", 1}, {"notes", ". . . A4"}}}}},
+                {"arrangement", {{{"play", {"p"}}}}}};
     sfx::Audio a = sfx::render(clipOf(src));
     ASSERT_EQ(a.frames(), std::size_t(2 * sfx::kRate));  // one bar at 120 bpm
     double startEnergy = 0;
@@ -99,7 +119,10 @@ TEST(Sfxgen, FoldedLoopCarriesTheLastNoteIntoTheStart) {
 }
 
 TEST(Sfxgen, CrossfadedLoopRunsOnAcrossTheSeam) {
-    json src = {{"loop", true}, {"loop_mode", "crossfade"}, {"length", 0.5}, {"crossfade", 0.1},
+    json src = {{"loop", true},
+                {"loop_mode", "crossfade"},
+                {"length", 0.5},
+                {"crossfade", 0.1},
                 {"notes", {{{"t", 0}, {"inst", "hum"}, {"freq", 100}, {"dur", 0.7}}}}};
     sfx::Audio a = sfx::render(clipOf(src));
     ASSERT_EQ(a.frames(), std::size_t(sfx::kRate / 2));

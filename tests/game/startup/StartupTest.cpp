@@ -38,7 +38,7 @@ TEST_F(StartupTest, FirstLaunchWritesEveryFirstRunValueAndOpensTheMenuAfterThree
     Harness game({.clock = "2026/03/04 15:16:17"});
     game.Start("Init");
     auto& store = game.Store();
-    const int n = static_cast<int>(game::Cars::Catalogue().carSpritesA.size());
+    const int n = static_cast<int>(game::Cars::Get().carSpritesA.size());
     ASSERT_EQ(n, 175);
 
     std::map<std::string, int> ints{{"isNBO", 0},     {"SoundOn", 1},   {"MusicOn", 1},   {"VibeOn", 1},

@@ -1,0 +1,54 @@
+#pragma once
+// A sound in memory: 16-bit samples, mono or stereo, at its own sample rate. Clips of the game are
+// loaded by name from the audio manifest (assets/audio/manifest.json) and live for the whole run;
+// a clip that cannot be found or decoded is said once in the log and stays silent.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AudioClip {
+public:
+    // The clip of that name from the manifest ("music/track0", "race/tap", ...), cached; never null.
+    static const AudioClip* Load(const std::string& name);
+    // Decodes a WAV or OGG file (anything libsndfile reads); a silent clip when it cannot.
+    static std::unique_ptr<AudioClip> FromFile(const std::string& name, const std::filesystem::path& file);
+    // Interleaved samples in -1 … 1 (clamped), `channels` 1 or 2.
+    static std::unique_ptr<AudioClip> FromSamples(const std::string& name, std::span<const float> samples,
+                                                  int channels, int sampleRate);
+    // Forgets cached clips whose file may have changed (tests that write their own manifest).
+    static void ClearCache();
+
+    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return sampleRate_; }
+    int64_t samples() const;          // frames: one sample per channel
+    float length() const;             // seconds
+    bool empty() const { return data_.empty(); }
+    // The manifest's "loop" hint for the source that plays it.
+    bool loopHint() const { return loopHint_; }
+    const std::vector<int16_t>& data() const { return data_; }
+
+    // Engine only: the device buffer for the running engine, uploaded on first use (0 if silent).
+    uint32_t DeviceBuffer() const;
+
+private:
+    std::string name_;
+    std::vector<int16_t> data_;
+    int channels_ = 1;
+    int sampleRate_ = 44100;
+    bool loopHint_ = false;
+    mutable uint32_t buffer_ = 0;
+    mutable uint64_t bufferGeneration_ = 0;
+};
+
+}  // namespace platform

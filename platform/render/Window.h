@@ -1,0 +1,43 @@
+#pragma once
+// The game's window, or none. Windowed: a resizable SDL window (HiDPI aware), an accelerated renderer
+// with vsync where available, else software. Headless: no window at all; a software renderer on a
+// surface the size of Screen is made only when a screenshot is taken.
+#include <string>
+
+#include "platform/render/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform::render {
+
+struct WindowOptions {
+    bool headless = true;
+    bool fullscreen = false;
+    int width = 1280, height = 720;  // window points
+    std::string title = "Brumbleton 2";
+    bool vsync = true;
+    bool preferSoftware = false;  // benchmarks compare the two
+};
+
+class Window {
+public:
+    // Headless: sets Screen to 1920 × 1080 and opens nothing. Windowed: false when SDL cannot make
+    // a window (the caller may fall back to headless).
+    static bool Open(const WindowOptions& options);
+    static void Close();
+    static bool IsOpen();      // a real window exists
+    static bool headless();
+    // SDL events → Input (fingers, mouse as finger 0, keys, back), resizes → Screen, close → Quit.
+    // Call before the frame starts (WindowSystem does it in BeginFrame).
+    static void PumpEvents();
+    // Draws the frame into the window and shows it; nothing when headless.
+    static void Present();
+    static Viewport viewport();
+    static SDL_Renderer* renderer();  // null when headless
+    static SDL_Window* sdlWindow();
+    static bool accelerated();
+    static std::string rendererName();
+};
+
+}  // namespace platform::render
