@@ -20,10 +20,10 @@ public:
     // Interleaved samples in -1 … 1 (clamped), `channels` 1 or 2.
     static std::unique_ptr<AudioClip> FromSamples(const std::string& name, std::span<const float> samples,
                                                   int channels, int sampleRate);
-    // Forgets cached clips whose file may have changed (tests that write their own manifest).
-    static void ClearCache();
+    // The clip `name` as listed in that manifest, uncached; a silent clip when it is not there.
+    static std::unique_ptr<AudioClip> FromManifest(const std::filesystem::path& manifest, const std::string& name);
 
-    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate, bool loopHint = false);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -36,6 +36,7 @@ public:
     bool empty() const { return data_.empty(); }
     // The manifest's "loop" hint for the source that plays it.
     bool loopHint() const { return loopHint_; }
+    void SetLoopHint(bool on) { loopHint_ = on; }
     const std::vector<int16_t>& data() const { return data_; }
 
     // Engine only: the device buffer for the running engine, uploaded on first use (0 if silent).

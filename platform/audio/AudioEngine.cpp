@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -237,7 +238,6 @@ int AudioEngine::ActiveVoices() { return static_cast<int>(E().voices.size()); }
 int64_t AudioEngine::FramesRendered() { return E().framesRendered; }
 
 std::vector<float> AudioEngine::RenderLoopback(int frames) {
-    auto& e = E();
     if (!IsLoopback() || frames <= 0) return {};
     Sync();
     std::vector<float> out(static_cast<size_t>(frames) * kChannels);

@@ -141,7 +141,6 @@ std::vector<PhysicsDebugSegment> Physics2D::DebugOutlines() {
 }
 
 bool Physics2D::debugDraw() { return PhysicsWorld::Get().debugDraw; }
-void Physics2D::SetDebugDraw(bool on) { PhysicsWorld::Get().debugDraw = on; }
 
 int Physics2D::BodyCount() { return PhysicsWorld::Get().world().GetBodyCount(); }
 int64_t Physics2D::StepCount() { return PhysicsWorld::Get().steps; }

@@ -88,7 +88,9 @@ public:
     void Stop(bool clear = false);
     void Clear();
     void Emit(int count);
+    // Playing until stopped, or until a once-through system has emitted and its particles died.
     bool isPlaying() const { return playing_; }
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }

@@ -28,7 +28,7 @@ public:
     // Built-in pictures: a plain white square (panels, tinted bars) and a soft round dot (particles).
     static const Sprite* White();
     static const Sprite* Dot();
-    // Forgets the manifest and every sprite (tests that swap asset folders); old pointers die.
+    // Forgets the manifest and every sprite (tests that swap asset folders); old pointers stay valid.
     static void ResetLibrary();
 
     const std::string& name() const { return name_; }

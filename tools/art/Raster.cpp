@@ -2,8 +2,11 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +83,42 @@ std::vector<double> numbers(const std::string& text, size_t count, const char* a
     return out;
 }
 
+// cairo writes an opaque picture as RGB without alpha; the game wants every sprite as RGBA, so
+// write the PNG ourselves (straight, not premultiplied, alpha).
+void writeRgbaPng(cairo_surface_t* surf, const std::string& path) {
+    cairo_surface_flush(surf);
+    int w = cairo_image_surface_get_width(surf), h = cairo_image_surface_get_height(surf);
+    int stride = cairo_image_surface_get_stride(surf);
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = row[x];
+            unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            unsigned char* o = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            if (a == 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+            } else {
+                o[0] = static_cast<unsigned char>(std::min(255u, (r * 255 + a / 2) / a));
+                o[1] = static_cast<unsigned char>(std::min(255u, (g * 255 + a / 2) / a));
+                o[2] = static_cast<unsigned char>(std::min(255u, (b * 255 + a / 2) / a));
+                o[3] = static_cast<unsigned char>(a);
+            }
+        }
+    }
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(w);
+    img.height = static_cast<png_uint_32>(h);
+    img.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&img, path.c_str(), 0, rgba.data(), w * 4, nullptr)) {
+        std::string msg = img.message;
+        png_image_free(&img);
+        throw std::runtime_error("cannot write " + path + ": " + msg);
+    }
+}
+
 } // namespace
 
 SpriteFacts readFacts(std::string_view svgText) {
@@ -149,9 +188,13 @@ RasterResult rasterise(std::string_view svgText, const std::string& pngPath, con
         throw std::runtime_error(what + ": render failed: " + msg);
     }
     std::filesystem::create_directories(std::filesystem::path(pngPath).parent_path());
-    cairo_status_t st = cairo_surface_write_to_png(surf, pngPath.c_str());
+    try {
+        writeRgbaPng(surf, pngPath);
+    } catch (...) {
+        cairo_surface_destroy(surf);
+        throw;
+    }
     cairo_surface_destroy(surf);
-    if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error(what + ": cannot write " + pngPath);
     return r;
 }
 

@@ -14,12 +14,12 @@ using platform::testing::ScriptRunner;
 
 namespace {
 
-struct Run {
+struct ScriptResult {
     int status;
     std::string out, err;
 };
 
-Run RunScript(const std::string& text, const std::string& start = "Init") {
+ScriptResult RunScript(const std::string& text, const std::string& start = "Init") {
     Harness game({.clock = "2026/01/02 03:04:05"});
     game.Start(start);
     std::ostringstream out, err;
@@ -39,7 +39,7 @@ struct ScriptTest : ::testing::Test {
 };
 
 TEST_F(ScriptTest, FirstLaunchThenPrefsDumpIsSortedAndTyped) {
-    Run r = RunScript("# a first launch\nwait 3.5\nexpect-scene Menu\nset Stars int 42\nset Note text hello world\nprefs\n");
+    ScriptResult r = RunScript("# a first launch\nwait 3.5\nexpect-scene Menu\nset Stars int 42\nset Note text hello world\nprefs\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line, previous;
@@ -70,14 +70,14 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndSetTheExitStatus) {
     for (Case c : {Case{"frames 2\nfly away\n", 2, "line 2"}, Case{"wait soon\n", 2, "seconds"},
                    Case{"tap NoSuchButton\n", 2, "NoSuchButton"}, Case{"set K number 3\n", 2, "TYPE"},
                    Case{"frames 1\nexpect-scene Menu\n", 3, "Init"}, Case{"wait -1\n", 2, "negative"}}) {
-        Run r = RunScript(c.script);
+        ScriptResult r = RunScript(c.script);
         EXPECT_EQ(r.status, c.status) << c.script;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
     }
 }
 
 TEST_F(ScriptTest, SceneCommandAndComments) {
-    Run r = RunScript("  # nothing\n\nscene\nwait 3.2\nscene\n");
+    ScriptResult r = RunScript("  # nothing\n\nscene\nwait 3.2\nscene\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Init\nMenu\nMenu\n");
 }
