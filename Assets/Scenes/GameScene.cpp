@@ -70,7 +70,7 @@ SpriteRenderer& MakeBackdrop(Scene& scene, const std::string& name, const Sprite
         // Tiles to the left for the start and to the right for the whole track (local units).
         for (float x = -look.size.x; x <= look.travel + 2 * look.size.x; x += look.size.x) {
             if (x == 0) continue;
-            GameObject& t = scene.CreateObject(name + "Tile", layer);
+            GameObject& t = scene.CreateObject(name + "Tile", &layer);
             t.transform().SetLocalPosition({x / scale.x, 0, 0});
             auto& r = t.AddComponent<SpriteRenderer>(first);
             r.sortingOrder = look.order;
@@ -131,7 +131,7 @@ void MakeResultStates(Animator& anim) {
 }
 
 ParticleSystem& MakeFirework(GameObject& parent, const std::string& name, Vec3 local, Color a, Color b, uint32_t seed) {
-    GameObject& o = parent.scene().CreateObject(name, parent);
+    GameObject& o = parent.scene().CreateObject(name, &parent);
     o.transform().SetLocalPosition(local);
     auto& p = o.AddComponent<ParticleSystem>();
     p.loop = false;
@@ -180,7 +180,7 @@ void BuildGameScene(Scene& scene) {
                           "race/count2", "race/count3", "race/count_go", "race/tap", "race/nitro_fire",
                           "race/nitro_ready"})
         gc.GameSounds.push_back(AudioClip::Load(n));
-    GameObject& engineObj = scene.CreateObject("Engine", gcObj);
+    GameObject& engineObj = scene.CreateObject("Engine", &gcObj);
     auto& engine = engineObj.AddComponent<AudioSource>(AudioClip::Load("race/engine"));
     engine.loop = true;
     engine.volume = 0;  // rises once the countdown is under way

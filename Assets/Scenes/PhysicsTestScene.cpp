@@ -59,7 +59,7 @@ void BuildPhysicsTestScene(platform::Scene& scene) {
     // Ground pictures: one white strip per segment, tinted grass green.
     for (size_t i = 0; i + 1 < surface.size(); ++i) {
         Vec2 a = surface[i], b = surface[i + 1];
-        auto& strip = scene.CreateObject("Strip", ground);
+        auto& strip = scene.CreateObject("Strip", &ground);
         auto& r = strip.AddComponent<platform::SpriteRenderer>(platform::Sprite::White());
         r.color = platform::Color::Bytes(88, 170, 60);
         float len = Vec2::Distance(a, b);

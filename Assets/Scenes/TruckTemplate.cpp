@@ -37,9 +37,9 @@ namespace {
 
 // The nitro flame behind the truck: hidden until "NosOn", flickering while it burns.
 platform::Animator& MakeNitroFlame(platform::Scene& scene, GameObject& truck) {
-    GameObject& holder = scene.CreateObject("NosAnim", truck);
+    GameObject& holder = scene.CreateObject("NosAnim", &truck);
     holder.transform().SetLocalPosition({-1.75f, -0.25f, 0});
-    GameObject& flame = scene.CreateObject("Flame", holder);
+    GameObject& flame = scene.CreateObject("Flame", &holder);
     auto& r = flame.AddComponent<platform::SpriteRenderer>(platform::Sprite::Dot());
     r.color = {1, 0.55f, 0.1f, 0};
     r.sortingOrder = 9;
@@ -60,7 +60,7 @@ platform::Animator& MakeNitroFlame(platform::Scene& scene, GameObject& truck) {
 platform::Transform& MakeSmoke(platform::Scene& scene, GameObject* parent, int CarID) {
     GameObject& smoke = scene.CreateObject(CarID == 0 ? "TyreSmoke" : "opTyreSmoke", parent);
     for (int i = 0; i < 7; ++i) {
-        GameObject& puff = scene.CreateObject("Puff" + std::to_string(i), smoke);
+        GameObject& puff = scene.CreateObject("Puff" + std::to_string(i), &smoke);
         auto& r = puff.AddComponent<platform::SpriteRenderer>(platform::Sprite::Dot());
         r.color = {1, 1, 1, 0};
         r.sortingOrder = 12;
@@ -102,7 +102,7 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
     platform::Rigidbody2D* wheels[2] = {};
     for (int i = 0; i < 2; ++i) {
         bool front = i == 1;
-        GameObject& w = scene.CreateObject(TruckWheelName(id, front), truck);
+        GameObject& w = scene.CreateObject(TruckWheelName(id, front), &truck);
         w.SetLayer(kTruckLayer);
         w.transform().SetLocalPosition({t.wheelOffsetM[i].x, t.wheelOffsetM[i].y, 0});
         auto& rb = w.AddComponent<platform::Rigidbody2D>();
@@ -123,7 +123,7 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
     car._wheelR = wheels[0];
     car._wheelF = wheels[1];
 
-    GameObject& antenna = scene.CreateObject("Antena", truck);
+    GameObject& antenna = scene.CreateObject("Antena", &truck);
     auto& ar = antenna.AddComponent<platform::SpriteRenderer>();
     ar.sortingOrder = 9;
     car._antena = &antenna.transform();

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
-#if __has_include("Scripts/AdManager.h")
 #include "Scripts/AdManager.h"
-#define BRUM_HAS_ADS 1
-#endif
 #include "Scripts/CameraController.h"
 #include "Scripts/CarController.h"
 #include "Scripts/Cars.h"
-#if __has_include("Scripts/MusicManager.h")
 #include "Scripts/MusicManager.h"
-#define BRUM_HAS_MUSIC 1
-#endif
 #include "Scripts/QuestController.h"
 #include "Scripts/SceneChange.h"
+#include "Scripts/SoundSwitches.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -51,34 +46,6 @@ constexpr int kTints[9][2][3] = {
     {{70, 98, 61}, {80, 112, 70}},      {{0, 49, 73}, {68, 101, 120}},      {{255, 255, 135}, {255, 255, 138}},
     {{87, 137, 0}, {83, 111, 34}},      {{248, 183, 98}, {229, 172, 116}},  {{125, 62, 71}, {94, 49, 59}},
 };
-
-// The music player and the advert manager are optional persistent objects.
-#ifdef BRUM_HAS_MUSIC
-MusicManager* FindMusic(GameObject* g) { return g ? g->GetComponent<MusicManager>() : nullptr; }
-void MusicNext(MusicManager* m, int track) {
-    if (m) m->PlayNextTrack(track);
-}
-void MusicStop(MusicManager* m) {
-    if (m) m->StopMusic();
-}
-#else
-MusicManager* FindMusic(GameObject*) { return nullptr; }
-void MusicNext(MusicManager*, int) {}
-void MusicStop(MusicManager*) {}
-#endif
-#ifdef BRUM_HAS_ADS
-AdManager* FindAds(GameObject* g) { return g ? g->GetComponent<AdManager>() : nullptr; }
-void AdShow(AdManager* a, const std::string& kind) {
-    if (a) a->ShowAd(kind);
-}
-void AdHide(AdManager* a) {
-    if (a) a->HideAd();
-}
-#else
-AdManager* FindAds(GameObject*) { return nullptr; }
-void AdShow(AdManager*, const std::string&) {}
-void AdHide(AdManager*) {}
-#endif
 
 int ParseCount(const std::string& s) {
     try {
@@ -126,9 +93,9 @@ void GameController::SetGroup(int i, float alpha, bool interactable, bool blocks
 
 void GameController::Start() {
     // 1. The optional persistent helpers.
-    musicManager = FindMusic(GameObject::FindWithTag("Music"));
+    musicManager = SoundSwitches::FindMusicPlayer();
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
-    if (ShowAds == 1) adManager = FindAds(GameObject::FindWithTag("AdManager"));
+    if (auto* ads = GameObject::FindWithTag("AdManager"); ads && ShowAds == 1) adManager = ads->GetComponent<AdManager>();
 
     // 2. Ordinary or event race.
     EventCar = PlayerPrefs::GetInt("EventCar", 0);
@@ -171,6 +138,10 @@ void GameController::Start() {
         const int t = std::min(TemplateIndex(LevelID), static_cast<int>(Levels.size()) - 1);
         GameObject& level = Instantiate(Levels[t]);
         questController = level.GetComponent<QuestController>();
+        // The start light stands on the track.
+        if (!StartLine)
+            if (Transform* light = level.transform().Find("StartLine"))
+                StartLine = light->gameObject().GetComponent<SpriteRenderer>();
     }
 
     // 6. Colours of the level, or of the event.
@@ -239,7 +210,7 @@ Routine GameController::StartGame() {
     co_await WaitForSeconds(1);
     PlaySound(12);
     if (StartLine) StartLine->SetSprite(StartLineSprite[1]);
-    AdHide(adManager);
+    if (adManager) adManager->HideAd();
     co_await WaitForSeconds(1);
     PlaySound(13);
     if (StartLine) StartLine->SetSprite(StartLineSprite[2]);
@@ -315,7 +286,7 @@ void GameController::PlayMusic() {
     allowBut[1] = false;
     if (GameButs[1]) GameButs[1]->SetSprite(ButOnOff[1]);
     StartRoutine(ReEnable(1));
-    MusicNext(musicManager, 1);
+    if (musicManager) musicManager->PlayNextTrack(1);
 }
 
 void GameController::PlayJump() {
@@ -433,7 +404,7 @@ void GameController::PauseGame() {
     if (!GameStarted) return;
     PlaySound(14);
     if (!GamePaused) {
-        AdShow(adManager, "Banner");
+        if (adManager) adManager->ShowAd("Banner");
         if (engineAudio) engineAudio->volume = 0;
         GamePaused = true;
         SetGroup(0, 0, false, true);
@@ -442,7 +413,7 @@ void GameController::PauseGame() {
         Time::SetTimeScale(0);
     } else {
         Time::SetTimeScale(1);
-        AdHide(adManager);
+        if (adManager) adManager->HideAd();
         GamePaused = false;
         if (engineAudio) engineAudio->volume = 1;
         SetGroup(0, 1, true, true);
@@ -451,36 +422,19 @@ void GameController::PauseGame() {
     }
 }
 
+const AudioClip* GameController::Tap() const { return GameSounds.size() > 14 ? GameSounds[14] : nullptr; }
+
 void GameController::SetSound() {
-    if (SoundOn == 1) {
-        if (ButSoundMusic[0]) ButSoundMusic[0]->SetSprite(OnOff[1]);
-        if (masterVol) masterVol->SetFloat("Sound", -80);
-        SoundOn = 0;
-    } else {
-        if (ButSoundMusic[0]) ButSoundMusic[0]->SetSprite(OnOff[0]);
-        SoundOn = 1;
-        PlaySound(14);
-        if (masterVol) masterVol->SetFloat("Sound", 0);
-    }
-    PlayerPrefs::SetInt("SoundOn", SoundOn);
+    SoundOn = SoundOn == 1 ? 0 : 1;
+    if (ButSoundMusic[0]) ButSoundMusic[0]->SetSprite(OnOff[SoundOn == 1 ? 0 : 1]);
+    SoundSwitches::SetSound(SoundOn == 1, audioSource, Tap());
 }
 
 void GameController::SetMusic() {
-    PlaySound(14);
-    if (MusicOn == 1) {
-        if (ButSoundMusic[1]) ButSoundMusic[1]->SetSprite(OnOff[1]);
-        if (musicBut) musicBut->SetActive(false);
-        MusicOn = 0;
-        if (masterVol) masterVol->SetFloat("Music", -80);
-        MusicStop(musicManager);
-    } else {
-        if (ButSoundMusic[1]) ButSoundMusic[1]->SetSprite(OnOff[0]);
-        if (musicBut) musicBut->SetActive(true);
-        if (masterVol) masterVol->SetFloat("Music", 0);
-        MusicOn = 1;
-        MusicNext(musicManager, 0);
-    }
-    PlayerPrefs::SetInt("MusicOn", MusicOn);
+    MusicOn = MusicOn == 1 ? 0 : 1;
+    if (ButSoundMusic[1]) ButSoundMusic[1]->SetSprite(OnOff[MusicOn == 1 ? 0 : 1]);
+    if (musicBut) musicBut->SetActive(MusicOn == 1);
+    SoundSwitches::SetMusic(MusicOn == 1, audioSource, Tap());
 }
 
 void GameController::GoToMenu() {
@@ -578,7 +532,7 @@ Routine GameController::EndGame() {
     PlayerPrefs::SetString("RaceStats", JoinList({RaceStats[0], RaceStats[1], RaceStats[2], RaceStats[3]}));
     PlayerPrefs::SetInt("Stars", Stars);
     // 10, 11.
-    AdShow(adManager, "Banner");
+    if (adManager) adManager->ShowAd("Banner");
     co_await WaitForSeconds(6);
     SceneManager::LoadScene("Balloon");
 }

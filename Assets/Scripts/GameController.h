@@ -130,6 +130,7 @@ private:
     platform::Routine EndGame();
     platform::Routine ReEnable(int but);
     void PlaySound(int index);
+    const platform::AudioClip* Tap() const;
     void SetDrivingGas(float gas);
     void DressOpponent(int i, std::vector<int>& pool);
     void ShowStars();

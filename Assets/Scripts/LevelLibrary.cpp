@@ -366,10 +366,7 @@ void MakeStars(Context& c) {
     }
 }
 
-GameObject& BuildTrack(int index, Scene& scene, GameObject* parent) {
-    const LevelData& level = Track(index);
-    char name[16];
-    std::snprintf(name, sizeof name, "Level%02d", index + 1);
+GameObject& BuildTrack(const LevelData& level, const std::string& name, Scene& scene, GameObject* parent) {
     GameObject& root = scene.CreateObject(name, parent);
     auto& quest = root.AddComponent<QuestController>();
     GameObject& counterObj = Child(scene, root, "StarCounter", {0, 0});
@@ -395,10 +392,26 @@ std::string LevelFolder() { return AssetPath("levels").string(); }
 
 int LevelTemplateCount() { return kTrackCount; }
 
+namespace {
+int Wrap(int index) { return ((index % kTrackCount) + kTrackCount) % kTrackCount; }
+}  // namespace
+
+const LevelData& LevelTrack(int index) { return Track(Wrap(index)); }
+
 Template LevelTemplate(int index) {
     // Odd indexes wrap into the list rather than fail.
-    index = ((index % kTrackCount) + kTrackCount) % kTrackCount;
-    return [index](Scene& scene, GameObject* parent) -> GameObject& { return BuildTrack(index, scene, parent); };
+    index = Wrap(index);
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%02d", index + 1);
+    return [index, root = std::string(name)](Scene& scene, GameObject* parent) -> GameObject& {
+        return BuildTrack(Track(index), root, scene, parent);
+    };
+}
+
+Template LevelTemplateFrom(std::shared_ptr<const LevelData> data, std::string rootName) {
+    return [data = std::move(data), rootName = std::move(rootName)](Scene& scene, GameObject* parent) -> GameObject& {
+        return BuildTrack(*data, rootName, scene, parent);
+    };
 }
 
 }  // namespace game

@@ -56,7 +56,6 @@ private:
     std::map<std::string, std::map<int, std::string>> intMap_;
     std::string default_, current_;
     float time_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioEngine.h"
@@ -69,6 +70,47 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
       loopHint_(loopHint) {
     // An odd sample left over from a stereo file cannot be played.
     if (channels_ == 2 && data_.size() % 2) data_.pop_back();
+    frames_ = static_cast<int64_t>(data_.size()) / channels_;
+}
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, int64_t frames, int channels, int sampleRate)
+    : name_(std::move(name)), file_(std::move(file)), frames_(frames), channels_(channels), sampleRate_(sampleRate) {}
+
+const std::vector<int16_t>& AudioClip::data() const {
+    Decode();
+    return data_;
+}
+
+void AudioClip::Decode() const {
+    if (file_.empty()) return;
+    std::filesystem::path file = std::exchange(file_, {});
+    SF_INFO info{};
+    SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+    std::vector<float> raw;
+    sf_count_t got = 0;
+    if (f && info.channels >= 1 && info.frames > 0) {
+        raw.resize(static_cast<size_t>(info.frames) * info.channels);
+        got = sf_readf_float(f, raw.data(), info.frames);
+    }
+    if (f) sf_close(f);
+    if (got <= 0) {
+        frames_ = 0;
+        Log::WarningOnce("audio-clip:" + name_, "audio: clip \"" + name_ + "\" cannot be decoded from " +
+                                                    file.string() + "; it stays silent");
+        return;
+    }
+    data_.resize(static_cast<size_t>(got) * channels_);
+    if (info.channels == channels_) {
+        std::transform(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(data_.size()), data_.begin(), ToPcm);
+    } else {
+        // More than two channels: folded down to one.
+        for (sf_count_t i = 0; i < got; ++i) {
+            float sum = 0;
+            for (int c = 0; c < info.channels; ++c) sum += raw[static_cast<size_t>(i) * info.channels + c];
+            data_[static_cast<size_t>(i)] = ToPcm(sum / static_cast<float>(info.channels));
+        }
+    }
+    frames_ = got;
 }
 
 AudioClip::~AudioClip() {
@@ -76,12 +118,12 @@ AudioClip::~AudioClip() {
         audio_detail::ForgetBuffer(buffer_);
 }
 
-int64_t AudioClip::samples() const { return static_cast<int64_t>(data_.size()) / channels_; }
-
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(samples()) / sampleRate_); }
 
 uint32_t AudioClip::DeviceBuffer() const {
-    if (!AudioEngine::Running() || data_.empty()) return 0;
+    if (!AudioEngine::Running() || empty()) return 0;
+    Decode();
+    if (empty()) return 0;
     if (bufferGeneration_ != AudioEngine::Generation() || !buffer_) {
         buffer_ = audio_detail::UploadBuffer(*this);
         bufferGeneration_ = AudioEngine::Generation();
@@ -100,29 +142,12 @@ std::unique_ptr<AudioClip> AudioClip::FromFile(const std::string& name, const st
     SF_INFO info{};
     SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
     if (!f) return Silent(name, "cannot be read from " + file.string());
-    if (info.channels < 1 || info.channels > 8 || info.samplerate <= 0 || info.frames <= 0 ||
-        info.frames > int64_t(info.samplerate) * 60 * 30) {
-        sf_close(f);
-        return Silent(name, "has no usable sound in " + file.string());
-    }
-    std::vector<float> raw(static_cast<size_t>(info.frames) * info.channels);
-    sf_count_t got = sf_readf_float(f, raw.data(), info.frames);
     sf_close(f);
-    if (got <= 0) return Silent(name, "cannot be decoded from " + file.string());
-    raw.resize(static_cast<size_t>(got) * info.channels);
-    const int out = info.channels == 2 ? 2 : 1;
-    std::vector<int16_t> pcm(static_cast<size_t>(got) * out);
-    if (info.channels <= 2) {
-        std::transform(raw.begin(), raw.end(), pcm.begin(), ToPcm);
-    } else {
-        // More than two channels: folded down to one.
-        for (sf_count_t i = 0; i < got; ++i) {
-            float sum = 0;
-            for (int c = 0; c < info.channels; ++c) sum += raw[static_cast<size_t>(i) * info.channels + c];
-            pcm[static_cast<size_t>(i)] = ToPcm(sum / static_cast<float>(info.channels));
-        }
-    }
-    return std::make_unique<AudioClip>(name, std::move(pcm), out, info.samplerate);
+    if (info.channels < 1 || info.channels > 8 || info.samplerate <= 0 || info.frames <= 0 ||
+        info.frames > int64_t(info.samplerate) * 60 * 30)
+        return Silent(name, "has no usable sound in " + file.string());
+    return std::unique_ptr<AudioClip>(
+        new AudioClip(name, file, info.frames, info.channels == 2 ? 2 : 1, info.samplerate));
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromManifest(const std::filesystem::path& manifest, const std::string& name) {

@@ -15,7 +15,8 @@ class AudioClip {
 public:
     // The clip of that name from the manifest ("music/track0", "race/tap", ...), cached; never null.
     static const AudioClip* Load(const std::string& name);
-    // Decodes a WAV or OGG file (anything libsndfile reads); a silent clip when it cannot.
+    // A WAV or OGG file (anything libsndfile reads); a silent clip when it cannot be read. Only the
+    // header is read here; the samples are decoded when first played, so start-up stays quick.
     static std::unique_ptr<AudioClip> FromFile(const std::string& name, const std::filesystem::path& file);
     // Interleaved samples in -1 … 1 (clamped), `channels` 1 or 2.
     static std::unique_ptr<AudioClip> FromSamples(const std::string& name, std::span<const float> samples,
@@ -31,20 +32,27 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return sampleRate_; }
-    int64_t samples() const;          // frames: one sample per channel
-    float length() const;             // seconds
-    bool empty() const { return data_.empty(); }
+    int64_t samples() const { return frames_; }  // frames: one sample per channel
+    float length() const;                        // seconds
+    bool empty() const { return frames_ == 0; }
     // The manifest's "loop" hint for the source that plays it.
     bool loopHint() const { return loopHint_; }
     void SetLoopHint(bool on) { loopHint_ = on; }
-    const std::vector<int16_t>& data() const { return data_; }
+    const std::vector<int16_t>& data() const;
+    // Decodes now rather than at the first play.
+    void Preload() const { Decode(); }
 
     // Engine only: the device buffer for the running engine, uploaded on first use (0 if silent).
     uint32_t DeviceBuffer() const;
 
 private:
+    AudioClip(std::string name, std::filesystem::path file, int64_t frames, int channels, int sampleRate);
+    void Decode() const;
+
     std::string name_;
-    std::vector<int16_t> data_;
+    mutable std::vector<int16_t> data_;
+    mutable std::filesystem::path file_;  // still to decode
+    mutable int64_t frames_ = 0;
     int channels_ = 1;
     int sampleRate_ = 44100;
     bool loopHint_ = false;

@@ -55,6 +55,12 @@ void SceneManager::Register(const std::string& name, Builder builder) { S().buil
 
 bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
 
+std::vector<std::string> SceneManager::RegisteredScenes() {
+    std::vector<std::string> names;
+    for (auto& [name, builder] : S().builders) names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     auto& s = S();
     if (!HasScene(name)) {

@@ -19,7 +19,10 @@ Collider2D::~Collider2D() { PhysicsWorld::Get().RemoveCollider(*this, true); }
 void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
 void Collider2D::OnDisable() { PhysicsWorld::Get().RemoveCollider(*this, false); }
 
-void Collider2D::MarkDirty() { state_->dirty = true; }
+void Collider2D::MarkDirty() {
+    state_->dirty = true;
+    PhysicsWorld::Get().Refresh(*this);
+}
 
 void Collider2D::SetTrigger(bool on) {
     if (isTrigger_ == on) return;

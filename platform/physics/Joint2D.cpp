@@ -109,6 +109,15 @@ void WheelJoint2D::ApplySettings() {
     j->GetBodyB()->SetAwake(true);
 }
 
+void WheelJoint2D::Track() {
+    auto* j = static_cast<b2WheelJoint*>(joint_);
+    if (!j) return;
+    float k, c;
+    b2LinearStiffness(k, c, suspension_.frequencyHz, suspension_.dampingRatio, j->GetBodyA(), j->GetBodyB());
+    j->SetStiffness(k);
+    j->SetDamping(c);
+}
+
 void WheelJoint2D::SetSuspension(JointSuspension2D s) {
     bool axisChanged = s.angleDegrees != suspension_.angleDegrees;
     suspension_ = s;

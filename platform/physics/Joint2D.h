@@ -51,6 +51,8 @@ public:
     bool dirty() const { return dirty_; }
     // Makes the Box2D joint when both bodies are in the world.
     void Build();
+    // Before each step: settings that follow the bodies' masses.
+    virtual void Track() {}
     void OnEnable() override;
     void OnDisable() override;
 
@@ -83,6 +85,7 @@ public:
     void SetLimits(bool on, float lower = -0.25f, float upper = 0.25f);
     float jointTranslation() const;  // metres along the axis
     float jointSpeed() const;        // degrees per second of the wheel relative to the body
+    void Track() override;
 
 protected:
     b2Joint* Create(Rigidbody2D& self, Rigidbody2D* other, Vec2 worldAnchor, Vec2 otherLocal) override;

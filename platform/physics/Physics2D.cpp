@@ -142,7 +142,10 @@ std::vector<PhysicsDebugSegment> Physics2D::DebugOutlines() {
 
 bool Physics2D::debugDraw() { return PhysicsWorld::Get().debugDraw; }
 
-int Physics2D::BodyCount() { return PhysicsWorld::Get().world().GetBodyCount(); }
+int Physics2D::BodyCount() {
+    auto& w = PhysicsWorld::Get();
+    return w.world().GetBodyCount() - (w.hasGround() ? 1 : 0);
+}
 int64_t Physics2D::StepCount() { return PhysicsWorld::Get().steps; }
 
 }  // namespace platform

@@ -132,7 +132,8 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     st.massDirty = true;
     // Colliders below may now belong to this body instead of a parent's or their own.
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true)) c->MarkDirty();
-    for (Joint2D* j : joints_) j->MarkDirty();
+    for (Joint2D* j : std::vector<Joint2D*>(joints_))
+        if (!j->joint()) j->Build();
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
@@ -215,6 +216,19 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         colliders_.push_back(&c);
     }
     st.dirty = true;
+    Refresh(c);
+}
+
+void PhysicsWorld::Refresh(Collider2D& c) {
+    auto& st = c.state();
+    if (delivering_ || !st.registered || !c.isActiveAndEnabled() || c.gameObject().IsPendingDestroy()) return;
+    Rigidbody2D* rb = FindRigidbody(c);
+    BuildCollider(c, rb);
+    if (rb) ApplyMass(*rb);
+}
+
+void PhysicsWorld::RefreshMass(Rigidbody2D& rb) {
+    if (!delivering_ && rb.state().body) ApplyMass(rb);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c, bool destroying) {
@@ -331,6 +345,7 @@ void PhysicsWorld::BuildCollider(Collider2D& c, Rigidbody2D* rb) {
 void PhysicsWorld::AddJoint(Joint2D& j) {
     if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
     j.MarkDirty();
+    if (!delivering_) j.Build();
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& j) {
@@ -384,8 +399,10 @@ void PhysicsWorld::Flush() {
     }
     for (Rigidbody2D* rb : bodies_)
         if (rb->state().massDirty) ApplyMass(*rb);
-    for (Joint2D* j : std::vector<Joint2D*>(joints_))
+    for (Joint2D* j : std::vector<Joint2D*>(joints_)) {
         if (j->dirty()) j->Build();
+        j->Track();
+    }
 }
 
 void PhysicsWorld::TeleportChanged() {

@@ -94,6 +94,10 @@ public:
     void RefilterAll();
     bool Touching(const Collider2D& a, const Collider2D& b) const;
     void Flush();
+    // Applies a collider's change at once when that is safe, else before the next step.
+    void Refresh(Collider2D& c);
+    void RefreshMass(Rigidbody2D& rb);
+    bool hasGround() const { return ground_ != nullptr; }
     int64_t steps = 0;
     bool debugDraw = false;
     const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }

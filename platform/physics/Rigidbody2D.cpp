@@ -67,6 +67,7 @@ float Rigidbody2D::mass() const { return state_->mass; }
 void Rigidbody2D::SetMass(float kg) {
     state_->mass = kg > 1e-4f ? kg : 1e-4f;
     state_->massDirty = true;
+    PhysicsWorld::Get().RefreshMass(*this);
 }
 float Rigidbody2D::inertia() const { return state_->body ? state_->body->GetInertia() - state_->body->GetMass() * state_->body->GetLocalCenter().LengthSquared() : 0.f; }
 Vec2 Rigidbody2D::worldCenterOfMass() const {
@@ -98,6 +99,7 @@ void Rigidbody2D::SetConstraints(int flags) {
             b->SetFixedRotation(fix);
             state_->massDirty = true;  // Box2D drops the inertia; it comes back from the colliders
             b->SetAwake(true);
+            PhysicsWorld::Get().RefreshMass(*this);
         }
     }
 }

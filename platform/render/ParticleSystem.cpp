@@ -110,8 +110,6 @@ void ParticleSystem::Simulate(float dt) {
     while (remaining > 0 && emitting_) {
         float cycleLeft = duration - time_;
         float step = loop ? std::min(remaining, std::max(cycleLeft, 0.f)) : remaining;
-        if (loop && step <= 0) step = 0;
-        float before = time_;
         time_ += step;
         remaining -= step;
         emitAccumulator_ += rateOverTime * step;
@@ -123,7 +121,6 @@ void ParticleSystem::Simulate(float dt) {
             while (burstCyclesDone_[i] < b.cycles) {
                 float at = b.time + burstCyclesDone_[i] * b.interval;
                 if (at > time_ || at > duration) break;
-                (void)before;
                 ++burstCyclesDone_[i];
                 Emit(b.count);
             }

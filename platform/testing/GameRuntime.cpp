@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/DesktopAds.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/core/AssetPath.h"
@@ -56,6 +59,7 @@ struct GameRuntime::Systems {
     render::WindowSystem window;
     InputSystem input;
     EventSystem events;
+    ads::AdsSystem ads;
     render::RenderSystem render;
     std::unique_ptr<ClockSystem> clock;
     std::vector<EngineSystem*> installed;
@@ -122,10 +126,18 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         render::Window::Open(wo);
     }
 
+    // Headless runs mix into memory at the pace of the frames; a window plays through the speakers.
+    AudioEngineOptions ao;
+    ao.device = options_.headless ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
+    AudioEngine::Start(ao);
+    if (!ads::SetFillMode(options_.ads)) ads::SetFillMode(ads::FillMode::Fill);
+    ads::SetAutoClose(options_.headless);  // nobody is there to tap the close button
+
     // Window events first, then this frame's touches, then the UI that reads them.
     systems_->installed.push_back(&systems_->window);
     systems_->installed.push_back(&systems_->input);
     systems_->installed.push_back(&systems_->events);
+    systems_->installed.push_back(&systems_->ads);
     systems_->clock = std::make_unique<ClockSystem>(clock_.get());
     systems_->installed.push_back(systems_->clock.get());
     systems_->installed.push_back(&systems_->render);
@@ -142,6 +154,7 @@ GameRuntime::~GameRuntime() {
     RoutineRunner::Clear();
     for (EngineSystem* s : systems_->installed) SceneManager::RemoveSystem(s);
     render::Window::Close();
+    AudioEngine::Shutdown();
     Time::SetTimeScale(1);
     PlayerPrefs::Use(nullptr);
     Clock::Use(nullptr);

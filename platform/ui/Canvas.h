@@ -22,7 +22,9 @@ public:
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;  // higher draws on top and is hit first
 
-    float scaleFactor() const;
+    float scaleFactor() const { return ScaleFor(referenceResolution, matchWidthOrHeight); }
+    // The scale a canvas of that reference and match has on the current screen.
+    static float ScaleFor(Vec2 referenceResolution, float matchWidthOrHeight);
     RectTransform& rectTransform();
     // Brings this canvas's box to the screen and syncs the layout of its tree.
     void UpdateLayout();

@@ -29,7 +29,6 @@ public:
     bool outline = false;
     Color outlineColor = Color::Bytes(43, 35, 64);
     float outlineWidth = 3;  // canvas units
-    float lineSpacing = 1;
 
     const std::string& text() const { return text_; }
     void SetText(std::string s) { text_ = std::move(s); }
@@ -41,8 +40,9 @@ public:
     // How many times a picture of a text was rendered since start (tests of the cache).
     static int renderCount();
 
+    struct Cache;  // the rendered picture (opaque)
+
 private:
-    struct Cache;
     std::string text_;
     std::unique_ptr<Cache> cache_;
 };

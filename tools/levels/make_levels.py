@@ -16,7 +16,7 @@ import random
 import sys
 
 FINISH_X = 900.0
-START_X = 0.0
+START_X = 7.0   # just ahead of the three trucks, which stand at x = -3.5 … 3.5
 LEFT_WALL_X = -30.0
 RIGHT_WALL_X = 960.0
 WALL_HEIGHT = 30.0
@@ -234,7 +234,10 @@ class Track:
                         if self.calm(x + 1.1 * k):
                             self.prop("Crate", x + 1.1 * k)
                 elif kind == "Destructables":
-                    self.prop(kind, x, kind=rng.choice(THEME_DESTRUCT[self.theme]))
+                    placed = sum(1 for q in self.props if q["type"] == kind)
+                    # Every snowy track has a snowman to knock over.
+                    first = THEME_DESTRUCT[self.theme][0] if placed == 0 else None
+                    self.prop(kind, x, kind=first if first is not None else rng.choice(THEME_DESTRUCT[self.theme]))
                 elif kind == "ufo":
                     self.prop(kind, x, bird=rng.random() < 0.5)
                 elif kind == "BallonGame":

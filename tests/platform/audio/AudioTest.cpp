@@ -88,7 +88,9 @@ TEST_F(AudioTest, GroupLevelsFollowDecibelsForSourcesOldAndNew) {
         AudioMixer::SetFloat(ToString(c.group), c.dB);
         double level = Rms(Listen(8192));
         EXPECT_NEAR(level / reference, c.expectedRatio, 0.01);
-        if (c.dB <= -80.f) EXPECT_LT(level, 1e-4);  // silence, for every purpose
+        if (c.dB <= -80.f) {
+            EXPECT_LT(level, 1e-4);  // silence, for every purpose
+        }
         before.Stop();
 
         // A source that starts after the change plays at the group's level too.
@@ -102,7 +104,8 @@ TEST_F(AudioTest, GroupLevelsFollowDecibelsForSourcesOldAndNew) {
 }
 
 TEST_F(AudioTest, ASilencedGroupLeavesTheOtherGroupAlone) {
-    auto low = Tone(330, 2.0), high = Tone(990, 2.0);
+    // Whole cycles in the window (100 and 25 samples), so one tone does not leak into the other's bin.
+    auto low = Tone(441, 2.0), high = Tone(1764, 2.0);
     auto& sound = NewSource("sound", low.get());
     auto& music = NewSource("music", high.get());
     music.group = AudioMixerGroup::Music;
@@ -110,9 +113,9 @@ TEST_F(AudioTest, ASilencedGroupLeavesTheOtherGroupAlone) {
     sound.Play();
     music.Play();
     AudioMixer::SetFloat("Music", -80);
-    auto heard = Listen(16384);
-    EXPECT_GT(ToneLevel(heard, 330), 0.1);
-    EXPECT_LT(ToneLevel(heard, 990), 1e-4);
+    auto heard = Listen(16000);
+    EXPECT_GT(ToneLevel(heard, 441), 0.1);
+    EXPECT_LT(ToneLevel(heard, 1764), 1e-4);
     float dB = 0;
     ASSERT_TRUE(AudioMixer::GetFloat("Music", dB));
     EXPECT_FLOAT_EQ(dB, -80.f);
@@ -155,12 +158,15 @@ TEST_F(AudioTest, OneShotsOverlapAndSum) {
     EXPECT_GT(la, 0.05);
     EXPECT_NEAR(lb / la, 1.0, 0.05);
 
+    s.SetEnabled(false);
+    EXPECT_EQ(AudioEngine::ActiveVoices(), 0);
+
     // The same tone twice at once is twice as loud as once; a volume scale of one half, half.
     auto once = [&](std::initializer_list<float> scales) {
         auto& src = NewSource("again");
         for (float k : scales) src.PlayOneShot(a.get(), k);
         double level = Rms(Left(AudioEngine::RenderLoopback(4096)));
-        src.StopAllVoices();
+        src.SetEnabled(false);
         return level;
     };
     double single = once({1.f});

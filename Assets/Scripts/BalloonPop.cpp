@@ -1,0 +1,204 @@
+#include "Scripts/BalloonPop.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "Scripts/AdManager.h"
+#include "Scripts/QuestRecord.h"
+#include "Scripts/SceneChange.h"
+#include "Scripts/StarBurst.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
+#include "platform/l10n/Localization.h"
+#include "platform/random/Random.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+// Saved stars are untrusted: a huge balance never wraps round into a negative one.
+int AddStars(int stars, int add) {
+    const long long sum = static_cast<long long>(stars) + add;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+template <class T>
+T* At(const std::vector<T*>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : nullptr;
+}
+
+void SetShown(GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+}  // namespace
+
+void BalloonPop::ShowStars() {
+    if (starTxt) starTxt->SetText(Localization::FormatInt(Stars));
+}
+
+void BalloonPop::PlayClip(int index) {
+    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
+        audioSource->PlayOneShot(audioClip[index]);
+}
+
+void BalloonPop::SetQuest(const std::string& qID, int qAdd, int qProg) { quest::SetQuest(qID, qAdd, qProg); }
+
+void BalloonPop::Start() {
+    // 1. After the event race: its background, no menu truck.
+    EventCar = PlayerPrefs::GetInt("EventCar", -1);
+    if (isEventVariant()) {
+        if (BGImage && BGEvent) BGImage->SetSprite(BGEvent);
+        SetShown(MenuCar, false);
+    }
+    // 2.
+    MazeBalls = PlayerPrefs::GetInt("MazeBalls", 0);
+    if (MazeBalls > 0)
+        for (Text* t : BallsTxt)
+            if (t) t->SetText("x" + std::to_string(MazeBalls));
+    // 3.
+    Stars = PlayerPrefs::GetInt("Stars", 0);
+    Coins = PlayerPrefs::GetInt("Coins", 0);
+    ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
+    // 4. Adverts only with the manager and adverts on.
+    if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
+    if (adManager)
+        adManager->HideAd();
+    else
+        for (GameObject* p : ShowAdPopup) SetShown(p, false);
+    // 5. The next step on offer.
+    if (!isEventVariant()) {
+        const int shown = Coins > 0 ? 1 : (MazeBalls <= 0 ? 0 : 2);
+        for (int i = 0; i < 3; ++i) SetShown(At(ClawMiniBut, i), i == shown);
+    } else if (MazeBalls > 0) {
+        SetShown(At(ClawMiniBut, 3), true);
+    }
+    // 6.
+    ShowStars();
+    // 7. Random places along the bottom and random speeds.
+    for (int i = 0; i < kBalloons; ++i) {
+        const float x = Random::Range(-800.f, 800.f);
+        if (RectTransform* b = At(Balloon, i)) b->SetAnchoredPosition({x, 0});
+        BalloonSpeed[i] = Random::Range(5.f, 10.f);
+    }
+    // 8.
+    reshuffle(BalloonNum, BalloonSpeed);
+}
+
+void BalloonPop::reshuffle(std::array<int, kBalloons>& nums1, std::array<float, kBalloons>& nums2) {
+    for (int i = 0; i < kBalloons; ++i) {
+        std::swap(nums1[i], nums1[Random::Range(i, kBalloons)]);
+        std::swap(nums2[i], nums2[Random::Range(i, kBalloons)]);
+    }
+}
+
+void BalloonPop::FixedUpdate() {
+    if (FinishBallon) return;
+    // 1. One more balloon every 36 steps; the first rises from the first step.
+    if (MoveBalloon < kBalloons) {
+        if (++counter >= kReleaseSteps) {
+            ++MoveBalloon;
+            counter = 0;
+        }
+    }
+    // 2. Popped balloons keep rising.
+    for (int i = 0; i < MoveBalloon; ++i)
+        if (RectTransform* b = At(Balloon, BalloonNum[i])) {
+            const Vec2 p = b->anchoredPosition();
+            b->SetAnchoredPosition({p.x, p.y + BalloonSpeed[i]});
+        }
+    // 3. The round ends when the last balloon of the rise order has left the top.
+    RectTransform* last = At(Balloon, BalloonNum[kBalloons - 1]);
+    const bool gone = last ? last->transform().position().y > Screen::height() + 300.f : MoveBalloon >= kBalloons;
+    if (gone) {
+        FinishBallon = true;
+        RunButs();
+    }
+}
+
+void BalloonPop::Update() {
+    if (CheckReward && adManager && adManager->GiveReward) {
+        CheckReward = false;
+        adManager->ResetReward();
+        Stars = AddStars(Stars, kAdvertStars);
+        ShowStars();
+        PlayClip(2);
+        if (WinContainer) {
+            WinContainer->SetActive(true);
+            StartRoutine(RemoveWinContainer());
+        }
+    }
+    if (SceneChange::BackKeyPressed()) GoToScene("Menu");
+}
+
+void BalloonPop::PopBalloon(int BalloonID) {
+    if (BalloonID < 0 || BalloonID >= kBalloons || !BalloonAvailable[BalloonID]) return;
+    // 2.
+    Stars = AddStars(Stars, kStarsPerBalloon);
+    ShowStars();
+    ++popcounter;
+    // 3. Three stars from the balloon, the first two together.
+    const RectTransform* balloon = At(Balloon, BalloonID);
+    const Vec3 from = balloon ? balloon->transform().position() : Vec3{};
+    constexpr float kDelays[3] = {-0.1f, 0.f, 0.1f};
+    for (float delay : kDelays) {
+        if (RectTransform* star = At(starIcon, iconID)) {
+            star->transform().SetPosition({from.x, from.y, 0});
+            if (auto* img = star->gameObject().GetComponent<Image>()) img->color = Color::White();
+            StartRoutine(MoveStar(star, delay));
+        }
+        iconID = iconID >= kStarIcons - 1 ? 0 : iconID + 1;
+    }
+    // 4.
+    BalloonAvailable[BalloonID] = false;
+    PlayClip(0);
+    if (Animator* a = At(animBalloon, BalloonID)) a->Play("bPop");
+}
+
+Routine BalloonPop::MoveStar(RectTransform* myStar, float delay) {
+    return StarBurst::Fly(myStar, starTarget, delay, star_flights::kBonus);
+}
+
+void BalloonPop::RunButs() {
+    // 1. The whole round's pops at once.
+    SetQuest("11", popcounter, 50);
+    // 2.
+    if (adManager) adManager->ShowAd("Banner");
+    // 3.
+    if (Animator* a = At(finalButs, isEventVariant() ? 1 : 0)) a->Play("FinalButsMove");
+}
+
+void BalloonPop::WatchAd() {
+    if (!adManager) return;
+    ShowInter = false;
+    adManager->ShowAd("Rewarded");
+    CheckReward = true;
+}
+
+Routine BalloonPop::RemoveWinContainer() {
+    co_await WaitForSeconds(2);
+    if (WinContainer) WinContainer->SetActive(false);
+}
+
+void BalloonPop::GoToScene(const std::string& SceneName) {
+    SceneChangeRow row;
+    row.ownSteps = [this, SceneName] {
+        PlayerPrefs::SetInt("Stars", Stars);
+        // The truck screen then leads straight on to the next race.
+        if (SceneName == "SelectTruck") PlayerPrefs::SetInt("NextLevel", 1);
+    };
+    if (ShowInter && adManager) row.interstitial = [this] { adManager->ShowAd("Interstitial"); };
+    row.tapSound = [this] { PlayClip(1); };
+    row.endOfFrameWait = true;
+    SceneChange::Go(*this, AllowTap, SceneName, row);
+}
+
+}  // namespace game

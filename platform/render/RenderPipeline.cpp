@@ -1,0 +1,155 @@
+#include "platform/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform::render {
+namespace {
+
+struct Registry {
+    int nextId = 1;
+    std::map<int, DebugDrawHook> debug;
+    struct Pass {
+        int order;
+        int id;
+        PassFn fn;
+    };
+    std::vector<Pass> passes;
+    int lastSprites = 0;
+};
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+bool Live(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().IsPendingDestroy(); }
+
+struct Item {
+    int order;
+    float z;
+    unsigned serial;
+    const SpriteRenderer* sprite;
+    const ParticleSystem* particles;
+};
+
+bool OffScreen(const Vec2 c[4], int w, int h) {
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
+    }
+    return maxX < 0 || maxY < 0 || minX > w || minY > h;
+}
+
+void DrawSprite(DrawContext& dc, const Camera& cam, const SpriteRenderer& sr) {
+    Vec2 world[4];
+    sr.WorldCorners(world);
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = cam.WorldToScreenPoint(world[i]).xy();
+    if (OffScreen(screen, dc.width(), dc.height())) return;
+    Vec2 uv0{sr.flipX ? 1.f : 0.f, sr.flipY ? 1.f : 0.f};
+    Vec2 uv1{sr.flipX ? 0.f : 1.f, sr.flipY ? 0.f : 1.f};
+    dc.Quad(sr.sprite, screen, sr.color, uv0, uv1);
+    ++Reg().lastSprites;
+}
+
+void DrawParticles(DrawContext& dc, const Camera& cam, const ParticleSystem& ps) {
+    const Sprite* sprite = ps.sprite ? ps.sprite : Sprite::Dot();
+    thread_local std::vector<Vertex> v;
+    thread_local std::vector<int> idx;
+    v.clear();
+    idx.clear();
+    float ppu = cam.pixelsPerUnit();
+    float camRot = cam.transform().rotation();
+    for (const Particle& p : ps.particles()) {
+        Color c = ps.ColorOf(p);
+        if (c.a <= 0) continue;
+        Vec2 centre = cam.WorldToScreenPoint(ps.WorldPosition(p)).xy();
+        float half = ps.SizeOf(p) * ppu * 0.5f;
+        if (half <= 0) continue;
+        if (centre.x + half * 1.5f < 0 || centre.y + half * 1.5f < 0 || centre.x - half * 1.5f > dc.width() ||
+            centre.y - half * 1.5f > dc.height())
+            continue;
+        float a = (p.rotation - camRot) * mathf::kDeg2Rad;
+        Vec2 ax{std::cos(a) * half, std::sin(a) * half}, ay{-ax.y, ax.x};
+        int base = static_cast<int>(v.size());
+        v.push_back({centre - ax - ay, c, {0, 0}});
+        v.push_back({centre + ax - ay, c, {1, 0}});
+        v.push_back({centre + ax + ay, c, {1, 1}});
+        v.push_back({centre - ax + ay, c, {0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    dc.Geometry(sprite, v, idx);
+}
+
+}  // namespace
+
+int RenderPipeline::AddDebugDraw(DebugDrawHook hook) {
+    int id = Reg().nextId++;
+    Reg().debug[id] = std::move(hook);
+    return id;
+}
+void RenderPipeline::RemoveDebugDraw(int id) { Reg().debug.erase(id); }
+
+int RenderPipeline::AddPass(int order, PassFn pass) {
+    int id = Reg().nextId++;
+    auto& p = Reg().passes;
+    p.push_back({order, id, std::move(pass)});
+    std::stable_sort(p.begin(), p.end(), [](const Registry::Pass& a, const Registry::Pass& b) { return a.order < b.order; });
+    return id;
+}
+void RenderPipeline::RemovePass(int id) {
+    auto& p = Reg().passes;
+    p.erase(std::remove_if(p.begin(), p.end(), [id](const Registry::Pass& x) { return x.id == id; }), p.end());
+}
+
+int RenderPipeline::lastSpriteCount() { return Reg().lastSprites; }
+
+void RenderPipeline::DrawWorld(DrawContext& dc, const Camera& cam) {
+    thread_local std::vector<Item> items;
+    items.clear();
+    for (const SpriteRenderer* sr : SpriteRenderer::All())
+        if (sr->sprite && sr->color.a > 0 && Live(*sr))
+            items.push_back({sr->sortingOrder, sr->transform().position().z, sr->serial(), sr, nullptr});
+    for (const ParticleSystem* ps : ParticleSystem::All())
+        if (ps->particleCount() > 0 && Live(*ps))
+            items.push_back({ps->sortingOrder, ps->transform().position().z, ps->serial() + 0x80000000u, nullptr, ps});
+    // Lower order first; at equal order the farther (larger z) first; then the older first.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    for (const Item& it : items) {
+        if (it.sprite)
+            DrawSprite(dc, cam, *it.sprite);
+        else
+            DrawParticles(dc, cam, *it.particles);
+    }
+}
+
+void RenderPipeline::DrawFrame(DrawContext& dc) {
+    Reg().lastSprites = 0;
+    Camera* cam = Camera::main();
+    dc.Clear(cam ? cam->backgroundColor : Color::Black());
+    if (cam) {
+        DrawWorld(dc, *cam);
+        if (!Reg().debug.empty()) {
+            DebugDraw dd(dc, *cam);
+            auto hooks = Reg().debug;
+            for (auto& [id, hook] : hooks) hook(dd);
+        }
+    }
+    auto passes = Reg().passes;
+    for (auto& p : passes) p.fn(dc);
+}
+
+}  // namespace platform::render

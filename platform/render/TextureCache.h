@@ -1,0 +1,26 @@
+#pragma once
+// Renderer-side pictures of sprites, one texture per sprite per renderer. Internal to rendering.
+#include <cstdint>
+
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform::render {
+
+class TextureCache {
+public:
+    static SDL_Texture* Get(SDL_Renderer* r, const Sprite* s);
+    // Drops every texture made on `r` (before the renderer is destroyed).
+    static void Forget(SDL_Renderer* r);
+    // A sprite's picture as a surface (RGBA32), loaded from its file or its pixels; null when unreadable.
+    // The caller frees it.
+    static SDL_Surface* LoadSurface(const Sprite* s);
+    // Bumped whenever a renderer's textures are dropped: holders of their own textures (texts)
+    // compare it to know theirs are gone.
+    static unsigned Generation();
+};
+
+}  // namespace platform::render

@@ -1,0 +1,250 @@
+#include "platform/render/Window.h"
+
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform::render {
+namespace {
+
+struct State {
+    bool headless = true;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    SDL_Haptic* haptic = nullptr;
+    Viewport vp{0, 0, 1920, 1080};
+    bool accelerated = false;
+    std::string rendererName = "none";
+    std::map<SDL_FingerID, int> fingers;
+    int nextFinger = 1;
+    bool mouseDown = false;
+} g;
+
+void UpdateViewport() {
+    if (!g.ren) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(g.ren, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(g.win, &w, &h);
+    g.vp = Letterbox::Fit(w, h);
+    Screen::SetSize(g.vp.w, g.vp.h);
+}
+
+// Window points to output pixels (HiDPI screens have more pixels than points).
+Vec2 PointToPixel(float x, float y) {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(g.win, &ww, &wh);
+    SDL_GetRendererOutputSize(g.ren, &ow, &oh);
+    return {x * ow / static_cast<float>(ww > 0 ? ww : 1), y * oh / static_cast<float>(wh > 0 ? wh : 1)};
+}
+
+Vec2 MouseToScreen(int x, int y) { return Letterbox::WindowToScreen(g.vp, PointToPixel(static_cast<float>(x), static_cast<float>(y))); }
+
+Vec2 FingerToScreen(float nx, float ny) {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(g.ren, &ow, &oh);
+    return Letterbox::WindowToScreen(g.vp, {nx * ow, ny * oh});
+}
+
+bool MapKey(SDL_Scancode sc, Key& out) {
+    switch (sc) {
+        case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
+        case SDL_SCANCODE_AC_BACK: out = Key::Back; return true;
+        case SDL_SCANCODE_LEFT: out = Key::Left; return true;
+        case SDL_SCANCODE_RIGHT: out = Key::Right; return true;
+        case SDL_SCANCODE_UP: out = Key::Up; return true;
+        case SDL_SCANCODE_DOWN: out = Key::Down; return true;
+        case SDL_SCANCODE_A: out = Key::A; return true;
+        case SDL_SCANCODE_D: out = Key::D; return true;
+        case SDL_SCANCODE_SPACE: out = Key::Space; return true;
+        case SDL_SCANCODE_N: out = Key::N; return true;
+        case SDL_SCANCODE_H: out = Key::H; return true;
+        case SDL_SCANCODE_P: out = Key::P; return true;
+        case SDL_SCANCODE_F3: out = Key::F3; return true;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: out = Key::Return; return true;
+        default: return false;
+    }
+}
+
+void OpenHaptics() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+    if (SDL_NumHaptics() <= 0) return;
+    g.haptic = SDL_HapticOpen(0);
+    if (!g.haptic) return;
+    if (SDL_HapticRumbleInit(g.haptic) != 0) {
+        SDL_HapticClose(g.haptic);
+        g.haptic = nullptr;
+        return;
+    }
+    Vibration::SetBackend([] {
+        if (g.haptic) SDL_HapticRumblePlay(g.haptic, 0.75f, 300);
+    });
+}
+
+void SetIcon() {
+    if (!Sprite::Exists("app/icon")) return;
+    SDL_Surface* icon = TextureCache::LoadSurface(Sprite::Find("app/icon"));
+    if (!icon) return;
+    SDL_SetWindowIcon(g.win, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+bool Window::Open(const WindowOptions& o) {
+    Close();
+    g.headless = o.headless;
+    if (o.headless) {
+        Screen::SetSize(1920, 1080);
+        g.vp = {0, 0, 1920, 1080};
+        return true;
+    }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Fingers come as finger events; the synthetic mouse from a finger is ignored by its `which`.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        g.headless = true;
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width > 0 ? o.width : 1280,
+                             o.height > 0 ? o.height : 720, flags);
+    if (!g.win) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        g.headless = true;
+        return false;
+    }
+    if (!o.preferSoftware)
+        g.ren = SDL_CreateRenderer(g.win, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!g.ren) g.ren = SDL_CreateRenderer(g.win, -1, SDL_RENDERER_SOFTWARE);
+    if (!g.ren) {
+        Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(g.win);
+        g.win = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        g.headless = true;
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(g.ren, &info) == 0) {
+        g.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        g.rendererName = info.name ? info.name : "?";
+    }
+    UpdateViewport();
+    SetIcon();
+    OpenHaptics();
+    return true;
+}
+
+void Window::Close() {
+    if (g.haptic) {
+        Vibration::SetBackend(nullptr);
+        SDL_HapticClose(g.haptic);
+        g.haptic = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+    if (g.ren) {
+        TextureCache::Forget(g.ren);
+        SDL_DestroyRenderer(g.ren);
+        g.ren = nullptr;
+    }
+    if (g.win) {
+        SDL_DestroyWindow(g.win);
+        g.win = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    g.fingers.clear();
+    g.mouseDown = false;
+    g.headless = true;
+    g.accelerated = false;
+    g.rendererName = "none";
+}
+
+bool Window::IsOpen() { return g.win != nullptr && g.ren != nullptr; }
+bool Window::headless() { return g.headless; }
+Viewport Window::viewport() { return g.vp; }
+SDL_Renderer* Window::renderer() { return g.ren; }
+SDL_Window* Window::sdlWindow() { return g.win; }
+bool Window::accelerated() { return g.accelerated; }
+std::string Window::rendererName() { return g.rendererName; }
+
+void Window::PumpEvents() {
+    if (!IsOpen()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    UpdateViewport();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                g.mouseDown = true;
+                Input::PointerDown(0, MouseToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !g.mouseDown) break;
+                Input::PointerMove(0, MouseToScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !g.mouseDown) break;
+                g.mouseDown = false;
+                Input::PointerUp(0, MouseToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN: {
+                int id = g.nextFinger++;
+                g.fingers[e.tfinger.fingerId] = id;
+                Input::PointerDown(id, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERMOTION:
+                if (auto it = g.fingers.find(e.tfinger.fingerId); it != g.fingers.end())
+                    Input::PointerMove(it->second, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (auto it = g.fingers.find(e.tfinger.fingerId); it != g.fingers.end()) {
+                    Input::PointerUp(it->second, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                    g.fingers.erase(it);
+                }
+                break;
+            case SDL_KEYDOWN: {
+                Key k;
+                if (!e.key.repeat && MapKey(e.key.keysym.scancode, k)) Input::KeyDown(k);
+                break;
+            }
+            case SDL_KEYUP: {
+                Key k;
+                if (MapKey(e.key.keysym.scancode, k)) Input::KeyUp(k);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void Window::Present() {
+    if (!IsOpen()) return;
+    SDL_RenderSetViewport(g.ren, nullptr);
+    SDL_RenderSetClipRect(g.ren, nullptr);
+    SDL_SetRenderDrawColor(g.ren, 0, 0, 0, 255);
+    SDL_RenderClear(g.ren);
+    SDL_Rect vp{g.vp.x, g.vp.y, g.vp.w, g.vp.h};
+    SDL_RenderSetViewport(g.ren, &vp);
+    DrawContext dc(g.ren, g.vp.w, g.vp.h);
+    RenderPipeline::DrawFrame(dc);
+    SDL_RenderSetClipRect(g.ren, nullptr);
+    SDL_RenderPresent(g.ren);
+}
+
+}  // namespace platform::render

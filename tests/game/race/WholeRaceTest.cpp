@@ -1,0 +1,81 @@
+// Whole races, as a child plays them: gas held from the countdown to the finish.
+#include <cstdint>
+#include <cstring>
+
+#include "RaceFixture.h"
+#include "platform/core/Math.h"
+
+using namespace platform;
+using racetest::RaceTest;
+
+namespace {
+
+// FNV-1a over the bytes of what the race left behind.
+struct Hash {
+    uint64_t h = 1469598103934665603ull;
+    void Add(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void Add(float f) { Add(&f, sizeof f); }
+    void Add(int v) { Add(&v, sizeof v); }
+    void Add(const std::string& s) { Add(s.data(), s.size()); }
+};
+
+TEST_F(RaceTest, HoldingGasOnlyFinishesEveryFewTracksAndEndsInTheBonusRound) {
+    for (int level : {0, 13, 26}) {
+        SCOPED_TRACE(level);
+        MakeGame(1);
+        Store().SetInt("LevelID", level);
+        StartRace();
+        Game().Press("Gas");
+        const bool finished = Game().RunUntil([&] { return Gc().GameOver; }, 150.0);
+        ASSERT_TRUE(finished) << "the truck stopped at x = " << Gc().carTransform->position().x;
+        EXPECT_GT(Gc().carTransform->position().x, 900);
+        const int place = Gc().myPos;
+        ASSERT_TRUE(Game().RunUntil([&] { return Game().Scene() == "Balloon"; }, 8.0));
+        EXPECT_EQ(Store().GetString("RaceStats", ""),
+                  std::string("1,") + (place == 1 ? "1,0,0" : place == 2 ? "0,1,0" : "0,0,1"));
+        EXPECT_EQ(Store().GetInt("LevelID", -1), level + 1);
+    }
+}
+
+// A race with the same seed and the same inputs: gas, a jump, nitro when it is ready, a pause.
+class Replay : public RaceTest {
+protected:
+    uint64_t Run() {
+        MakeGame(7);
+        Store().SetInt("LevelID", 5);
+        StartRace();
+        Game().Press("Gas");
+        Game().RunSeconds(8);
+        Game().Tap("Jump");
+        Game().RunUntil([&] { return Gc().allowBut[3]; }, 30);
+        Game().Tap("Nitro");
+        Game().RunSeconds(3);
+        Game().Tap("Pause");
+        Game().RunSeconds(1);
+        Game().Tap("Resume");
+        EXPECT_TRUE(Game().RunUntil([&] { return Gc().GameOver; }, 150));
+        auto& c = Gc();
+        Hash h;
+        h.Add(c.myPos);
+        h.Add(c.Stars);
+        h.Add(static_cast<int>(Time::fixedStepCount()));
+        for (Transform* tr : {c.carTransform, c.opTransform[0], c.opTransform[1]}) {
+            h.Add(tr->position().x);
+            h.Add(tr->position().y);
+            h.Add(tr->rotation());
+        }
+        h.Add(c.Nos);
+        return h.h;
+    }
+};
+
+TEST_F(Replay, SameSeedAndInputsGiveTheSameFinish) {
+    const uint64_t first = Run();
+    const uint64_t second = Run();
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
