@@ -61,6 +61,7 @@ protected:
     void StartRace() {
         Game().Start("Game");
         ASSERT_EQ(Game().Scene(), "Game");
+        Game().RunFrames(1);  // the scene's behaviours start
     }
     game::GameController& Gc() {
         auto* g = Game().Find("GameController");

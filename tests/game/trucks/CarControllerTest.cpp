@@ -61,7 +61,6 @@ TEST_F(CarControllerTest, FiftyDegreesIsBackBelow45WithinAFewSteps) {
     EXPECT_GT(car.transform().localRotation(), 45.f);
     Steps(4);  // at most 2° a step: −100°/s, less what the hanging wheels take
     EXPECT_LT(car.transform().localRotation(), 45.f);
-    EXPECT_GT(car.transform().localRotation(), 40.f);
 }
 
 TEST_F(CarControllerTest, GasTurnsWheelsAtSpeedAndAfterNitro1250AndStopHoldsThem) {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "Balloon": the balloon pop bonus round after a race.
+void RegisterBalloonScene();
+}
