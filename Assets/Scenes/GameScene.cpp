@@ -196,19 +196,19 @@ void BuildGameScene(Scene& scene) {
     for (int t = 0; t < 9; ++t) {
         const std::string s = std::to_string(t);
         gc.Sky[t] = Art("race/backdrop/sky_" + s);
-        gc.BG1[t] = Art("race/backdrop/near_" + s);
-        gc.BG2[t] = Art("race/backdrop/mid_" + s);
-        gc.BG3[t] = Art("race/backdrop/far_" + s);
+        gc.BG1[t] = Art("race/backdrop/bg1_" + s);
+        gc.BG2[t] = Art("race/backdrop/bg2_" + s);
+        gc.BG3[t] = Art("race/backdrop/bg3_" + s);
     }
-    gc.BGEvent = Art("race/backdrop/event");
+    gc.BGEvent = Art("race/backdrop/bg_event");
     constexpr float kRace = 960;
     const LayerLook looks[6] = {
         {"BackdropNear", {48, 16}, -6, -70, kRace * 0.8f}, {"BackdropMid", {56, 18}, -5, -80, kRace * 0.6f},
         {"BackdropFar", {64, 20}, -4, -90, kRace * 0.4f},  {"BackdropSky", {40, 22}, -11, -100, 0},
         {"BackdropRidgeA", {40, 12}, -4, -95, 0},          {"BackdropRidgeB", {48, 10}, -3, -97, kRace * 0.25f},
     };
-    const Sprite* firsts[6] = {gc.BG1[0], gc.BG2[0], gc.BG3[0], gc.Sky[0], Art("race/backdrop/ridge_a"),
-                               Art("race/backdrop/ridge_b")};
+    const Sprite* firsts[6] = {gc.BG1[0], gc.BG2[0], gc.BG3[0], gc.Sky[0], Art("race/backdrop/tint_0"),
+                               Art("race/backdrop/tint_1")};
     for (int i = 0; i < 6; ++i) {
         SpriteRenderer& r = MakeBackdrop(scene, looks[i].name, firsts[i], looks[i]);
         gc.BackDrops[i] = &r;
@@ -234,7 +234,7 @@ void BuildGameScene(Scene& scene) {
     gc.noAntena = cars.Antenas.empty() ? Art("antennas/antenna_00") : cars.Antenas[0];
 
     // The start light belongs to the track; its three countdown pictures are ours.
-    gc.StartLineSprite = {Art("race/start/light_1"), Art("race/start/light_2"), Art("race/start/light_3")};
+    gc.StartLineSprite = {Art("race/start/light_0"), Art("race/start/light_1"), Art("race/start/light_2")};
 
     gc.Fireworks[0] = &MakeFirework(camObj, "FireworkLeft", {-5, 2.5f, 10}, Color::Bytes(255, 90, 90),
                                     Color::Bytes(255, 220, 60), 7);
@@ -250,8 +250,8 @@ void BuildGameScene(Scene& scene) {
     CanvasGroup& drive = ui::MakeGroup(canvas, "DriveButtons");
     drive.alpha = 0.55f;  // dimmed through the countdown, though already listening
     gc.butGroup[0] = &drive;
-    gc.gasSprite = {Art("race/ui/gas"), Art("race/ui/gas_down")};
-    gc.brakeSprite = {Art("race/ui/brake"), Art("race/ui/brake_down")};
+    gc.gasSprite = {Art("race/ui/gas"), Art("race/ui/gas_pressed")};
+    gc.brakeSprite = {Art("race/ui/brake"), Art("race/ui/brake_pressed")};
     Button& gas = MakeHoldButton(drive.gameObject(), "Gas", gc.gasSprite[0], {735, -330}, {340, 340});
     Button& brake = MakeHoldButton(drive.gameObject(), "Brake", gc.brakeSprite[0], {-735, -330}, {340, 340});
     gas.onPress = [&gc] { gc.Gas(true); };
@@ -263,11 +263,11 @@ void BuildGameScene(Scene& scene) {
     // The extra buttons above the pedals, and the pause button.
     CanvasGroup& extra = ui::MakeGroup(canvas, "ExtraButtons");
     gc.butGroup[1] = &extra;
-    gc.ButOnOff = {Art("race/ui/ring_ready"), Art("race/ui/ring_used")};
-    Button& horn = MakeExtraButton(extra.gameObject(), "Horn", gc.ButOnOff[0], "race/ui/horn", {-820, -20}, 200);
-    Button& music = MakeExtraButton(extra.gameObject(), "NextTrack", gc.ButOnOff[0], "race/ui/music", {-590, -95}, 170);
-    Button& jump = MakeExtraButton(extra.gameObject(), "Jump", gc.ButOnOff[0], "race/ui/jump", {820, -20}, 200);
-    Button& nitro = MakeExtraButton(extra.gameObject(), "Nitro", gc.ButOnOff[1], "race/ui/nitro", {585, -95}, 200);
+    gc.ButOnOff = {Art("race/ui/button_ready"), Art("race/ui/button_used")};
+    Button& horn = MakeExtraButton(extra.gameObject(), "Horn", gc.ButOnOff[0], "race/ui/icon_horn", {-820, -20}, 200);
+    Button& music = MakeExtraButton(extra.gameObject(), "NextTrack", gc.ButOnOff[0], "race/ui/icon_music", {-590, -95}, 170);
+    Button& jump = MakeExtraButton(extra.gameObject(), "Jump", gc.ButOnOff[0], "race/ui/icon_jump", {820, -20}, 200);
+    Button& nitro = MakeExtraButton(extra.gameObject(), "Nitro", gc.ButOnOff[1], "race/ui/icon_nitro", {585, -95}, 200);
     horn.onClick = [&gc] { gc.PlayHorn(); };
     music.onClick = [&gc] { gc.PlayMusic(); };
     jump.onClick = [&gc] { gc.PlayJump(); };
@@ -276,7 +276,7 @@ void BuildGameScene(Scene& scene) {
                    jump.gameObject().GetComponent<Image>(), nitro.gameObject().GetComponent<Image>()};
     gc.musicBut = &music.gameObject();
     // The nitro meter fills round the nitro button.
-    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter"), {}, {236, 236});
+    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter_fill"), {}, {236, 236});
     meter.type = Image::Type::Filled;
     meter.fillMethod = Image::FillMethod::Radial360;
     meter.fillOrigin = Image::RadialTop;
@@ -301,13 +301,17 @@ void BuildGameScene(Scene& scene) {
     gc.TruckIcon = &icon;
 
     // The star counter, top centre; icons land 100 below its anchor, where its star sits.
-    RectTransform& counter = ui::MakeRect(canvas, "StarCounter", {0, 440}, {340, 200});
+    RectTransform& counter = ui::MakeRect(canvas, "StarTotal", {0, 440}, {340, 200});
     counter.pivot = {0.5f, 1};
+    // The plate fills the counter's own box (centred 100 below its anchor); the count stays its first child.
+    auto& plate = counter.gameObject().AddComponent<Image>(Art("race/ui/star_plate"));
+    plate.preserveAspect = true;
+    plate.raycastTarget = false;
     Text& count = ui::MakeText(counter.gameObject(), "StarCount", "0", {50, -100}, {220, 110}, 72);
     count.outline = true;
     count.alignment = TextAnchor::MiddleLeft;
     count.fontStyle = FontStyle::Bold;
-    Image& counterStar = ui::MakeImage(counter.gameObject(), "CounterStar", Art("race/ui/star"), {-90, -100}, {110, 110});
+    Image& counterStar = ui::MakeImage(counter.gameObject(), "CounterStar", Art("race/ui/star_icon"), {-90, -100}, {110, 110});
     counterStar.raycastTarget = false;
     gc.starTarget = &counter;
 
@@ -354,8 +358,8 @@ void BuildGameScene(Scene& scene) {
     gc.OnOff = {Art("race/ui/switch_on"), Art("race/ui/switch_off")};
     Button& sound = ui::MakeButton(menu.gameObject(), "SoundSwitch", gc.OnOff[0], {-160, -180}, {200, 200});
     Button& musicSwitch = ui::MakeButton(menu.gameObject(), "MusicSwitch", gc.OnOff[0], {160, -180}, {200, 200});
-    ui::MakeImage(sound.gameObject(), "SoundIcon", Art("race/ui/sound"), {}, {110, 110}).raycastTarget = false;
-    ui::MakeImage(musicSwitch.gameObject(), "MusicIcon", Art("race/ui/music"), {}, {110, 110}).raycastTarget = false;
+    ui::MakeImage(sound.gameObject(), "SoundIcon", Art("race/ui/icon_sound"), {}, {110, 110}).raycastTarget = false;
+    ui::MakeImage(musicSwitch.gameObject(), "MusicIcon", Art("race/ui/icon_music"), {}, {110, 110}).raycastTarget = false;
     resume.onClick = [&gc] { gc.PauseGame(); };
     home.onClick = [&gc] { gc.GoToMenu(); };
     sound.onClick = [&gc] { gc.SetSound(); };
@@ -365,7 +369,7 @@ void BuildGameScene(Scene& scene) {
     // The flying star icons, on top of everything, each with its own pickup sound.
     const AudioClip* starSound = AudioClip::Load("race/star");
     for (int i = 0; i < 6; ++i) {
-        Image& s = ui::MakeImage(root, "StarIcon" + std::to_string(i), Art("race/ui/star"), {0, -2000}, {96, 96});
+        Image& s = ui::MakeImage(root, "StarIcon" + std::to_string(i), Art("race/ui/star_icon"), {0, -2000}, {96, 96});
         s.color = Color::Clear();
         s.raycastTarget = false;
         s.gameObject().AddComponent<AudioSource>(starSound);

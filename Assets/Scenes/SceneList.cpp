@@ -1,12 +1,16 @@
 #include "Scenes/SceneList.h"
 
+#include "Scenes/GameScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
+#include "Scenes/StatsScene.h"
 
 namespace game {
 
 void RegisterAllScenes() {
     RegisterStartupScenes();
+    RegisterGameScene();
+    RegisterStatsScene();
     RegisterPhysicsTestScene();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -157,8 +158,10 @@ void BalloonPop::PopBalloon(int BalloonID) {
         }
         iconID = iconID >= kStarIcons - 1 ? 0 : iconID + 1;
     }
-    // 4.
+    // 4. A popped balloon rises on unseen and lets fingers through to the balloons behind it.
     BalloonAvailable[BalloonID] = false;
+    if (balloon)
+        if (auto* g = balloon->gameObject().GetComponent<Graphic>()) g->raycastTarget = false;
     PlayClip(0);
     if (Animator* a = At(animBalloon, BalloonID)) a->Play("bPop");
 }
@@ -178,7 +181,7 @@ void BalloonPop::RunButs() {
 
 void BalloonPop::WatchAd() {
     if (!adManager) return;
-    ShowInter = false;
+    ;
     adManager->ShowAd("Rewarded");
     CheckReward = true;
 }

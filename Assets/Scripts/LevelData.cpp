@@ -12,7 +12,10 @@ float LevelData::GroundY(float x) const {
     if (ground.empty()) return 0;
     for (size_t i = 0; i + 1 < ground.size(); ++i) {
         Vec2 a = ground[i], b = ground[i + 1];
-        if (a.x <= x && x <= b.x && b.x - a.x > 0.05f) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        if (x < a.x || x > b.x) continue;
+        if (b.x - a.x > 0.05f) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        // Inside a straight drop or a wall: the foot of it.
+        return std::min(a.y, b.y);
     }
     return x < ground.front().x ? ground.front().y : ground.back().y;
 }

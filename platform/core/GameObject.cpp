@@ -19,10 +19,12 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int l) { layer_ = std::clamp(l, 0, 31); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+void GameObject::RefreshHierarchyActive() {
+    Transform* p = transform_.parent();
+    bool now = active_ && (!p || p->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* c : transform_.children()) c->gameObject().RefreshHierarchyActive();
 }
 
 void GameObject::Adopt(Component& c) {
@@ -76,6 +78,7 @@ void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    RefreshHierarchyActive();
     PropagateActive(was);
 }
 
@@ -104,6 +107,7 @@ void GameObject::PropagateActive(bool wasActive) {
 }
 
 void GameObject::OnParentChanged() {
+    RefreshHierarchyActive();
     Transform* p = transform_.parent();
     if (p && &p->gameObject().scene() != scene_) {
         // Moving under an object of another scene moves the whole subtree there.

@@ -32,7 +32,7 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
@@ -100,6 +100,7 @@ public:
 private:
     void Adopt(Component& c);
     void PropagateActive(bool wasActive);
+    void RefreshHierarchyActive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -114,6 +115,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // kept in step by SetActive and re-parenting: asked every phase
     bool pendingDestroy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

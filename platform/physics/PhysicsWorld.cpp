@@ -60,17 +60,24 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *w;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
-    world_.SetContactListener(this);
-    world_.SetContactFilter(this);
-    world_.SetDestructionListener(this);
+PhysicsWorld::PhysicsWorld() {
+    MakeWorld();
     SceneManager::AddSystem(this);
+}
+
+void PhysicsWorld::MakeWorld() {
+    b2Vec2 g = world_ ? world_->GetGravity() : b2Vec2(0, -9.81f);
+    ground_ = nullptr;
+    world_ = std::make_unique<b2World>(g);
+    world_->SetContactListener(this);
+    world_->SetContactFilter(this);
+    world_->SetDestructionListener(this);
 }
 
 b2Body* PhysicsWorld::ground() {
     if (!ground_) {
         b2BodyDef def;
-        ground_ = world_.CreateBody(&def);
+        ground_ = world_->CreateBody(&def);
     }
     return ground_;
 }
@@ -126,7 +133,7 @@ void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     def.bullet = st.continuous;
     def.enabled = st.simulated;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    st.body = world_.CreateBody(&def);
+    st.body = world_->CreateBody(&def);
     st.heldPosition = t.position().xy();
     st.version = t.version();
     st.massDirty = true;
@@ -151,7 +158,7 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
         }
     b2Body* b = st.body;
     st.body = nullptr;
-    world_.DestroyBody(b);  // end-of-contact calls still see the colliders alive
+    world_->DestroyBody(b);  // end-of-contact calls still see the colliders alive
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -250,7 +257,7 @@ void PhysicsWorld::DetachFixtures(Collider2D& c) {
             for (b2Fixture* f : st.fixtures) st.body->DestroyFixture(f);
             if (st.rb->state().body == st.body) st.rb->state().massDirty = true;
         } else {
-            world_.DestroyBody(st.body);  // its own static body
+            world_->DestroyBody(st.body);  // its own static body
         }
     }
     st.fixtures.clear();
@@ -273,7 +280,7 @@ void PhysicsWorld::BuildCollider(Collider2D& c, Rigidbody2D* rb) {
         def.type = b2_staticBody;
         def.position = B(t.position().xy());
         def.angle = t.rotation() * kRad;
-        body = world_.CreateBody(&def);
+        body = world_->CreateBody(&def);
     }
     st.body = body;
     st.rb = rb;
@@ -452,7 +459,7 @@ void PhysicsWorld::FixedStep(float dt) {
             b->SetLinearVelocity(v);
         }
     }
-    world_.Step(dt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+    world_->Step(dt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
     ++steps;
     for (Rigidbody2D* rb : bodies_) {
         auto& st = rb->state();
@@ -485,6 +492,12 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
         if (inScene(rb)) RemoveBody(*rb, true);
     events_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) it = it->second <= 0 ? pairs_.erase(it) : std::next(it);
+    // A world with nothing left in it starts afresh: Box2D's pools and proxy order would otherwise
+    // carry the last race into the next one, and the same inputs must give the same race.
+    if (bodies_.empty() && colliders_.empty() && joints_.empty()) {
+        pairs_.clear();
+        MakeWorld();
+    }
 }
 
 // ---- contacts --------------------------------------------------------------------------------

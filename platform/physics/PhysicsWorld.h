@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,7 @@ class PhysicsWorld final : public EngineSystem, public b2ContactListener, public
                            public b2DestructionListener {
 public:
     static PhysicsWorld& Get();
-    b2World& world() { return world_; }
+    b2World& world() { return *world_; }
 
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb, bool destroying);
@@ -116,7 +117,8 @@ private:
     void Deliver();
     void DeliverOne(Collider2D& self, Collider2D& other, const ContactEvent& e, bool selfIsA);
 
-    b2World world_;
+    std::unique_ptr<b2World> world_;
+    void MakeWorld();
     b2Body* ground_ = nullptr;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;

@@ -1,5 +1,8 @@
 #include "platform/render/DrawContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "platform/render/TextureCache.h"
@@ -29,6 +32,11 @@ void DrawContext::Geometry(const Sprite* sprite, const std::vector<Vertex>& v, c
 
 void DrawContext::Geometry(SDL_Texture* texture, const std::vector<Vertex>& v, const std::vector<int>& idx) {
     if (v.empty() || idx.empty()) return;
+    // Vertex colours tint triangles; the texture's own tint is for copies.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     thread_local std::vector<SDL_Vertex> out;
     out.resize(v.size());
     const float h = static_cast<float>(h_);
@@ -47,6 +55,47 @@ void DrawContext::Quad(const Sprite* sprite, const Vec2 c[4], Color color, Vec2 
 
 void DrawContext::Quad(SDL_Texture* texture, const Vec2 c[4], Color color, Vec2 uv0, Vec2 uv1) {
     if (color.a <= 0) return;
+    // A rectangle (turned or not) goes through the renderer's copy, which the software renderer
+    // blits far faster than it fills triangles; anything sheared falls back to triangles.
+    Vec2 e1 = c[1] - c[0], e2 = c[3] - c[0];
+    float w = e1.Length(), h = e2.Length();
+    bool rectangle = w > 0 && h > 0 && std::fabs(Vec2::Dot(e1, e2)) < 1e-3f * w * h &&
+                     Vec2::Distance(c[0] + e1 + e2, c[2]) < 0.01f;
+    if (rectangle) {
+        float angle = std::atan2(e1.y, e1.x) * mathf::kRad2Deg;
+        bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+        Vec2 mid = (c[0] + c[2]) * 0.5f;
+        SDL_FRect dst{mid.x - w * 0.5f, static_cast<float>(h_) - mid.y - h * 0.5f, w, h};
+        bool axisAligned = std::fabs(std::remainder(angle, 90.f)) < 0.01f;
+        if (!texture && axisAligned) {
+            SDL_FRect box = dst;
+            if (std::fabs(std::remainder(angle, 180.f)) > 45.f) {
+                box = {mid.x - h * 0.5f, static_cast<float>(h_) - mid.y - w * 0.5f, h, w};
+            }
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+            SDL_RenderFillRectF(r_, &box);
+            ++calls_;
+            return;
+        }
+        int tw = 0, th = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+            float u0 = std::min(uv0.x, uv1.x), u1 = std::max(uv0.x, uv1.x);
+            float v0 = std::min(uv0.y, uv1.y), v1 = std::max(uv0.y, uv1.y);
+            SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
+                         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+            if (src.w > 0 && src.h > 0) {
+                int flip = SDL_FLIP_NONE;
+                if (uv1.x < uv0.x) flip |= SDL_FLIP_HORIZONTAL;
+                if ((uv1.y < uv0.y) != mirrored) flip |= SDL_FLIP_VERTICAL;
+                SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+                SDL_SetTextureAlphaMod(texture, Byte(color.a));
+                SDL_RenderCopyExF(r_, texture, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                ++calls_;
+                return;
+            }
+        }
+    }
     thread_local std::vector<Vertex> v(4);
     static const std::vector<int> idx{0, 1, 2, 0, 2, 3};
     v[0] = {c[0], color, {uv0.x, uv0.y}};

@@ -19,7 +19,6 @@ namespace {
 struct Offscreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* ren = nullptr;
-    ~Offscreen() { Drop(); }
     void Drop() {
         if (ren) {
             TextureCache::Forget(ren);
@@ -46,9 +45,10 @@ struct Offscreen {
     }
 };
 
+// Kept to the end of the process: tearing it down at exit would race the texture cache's own end.
 Offscreen& Off() {
-    static Offscreen o;
-    return o;
+    static Offscreen* o = new Offscreen;
+    return *o;
 }
 
 FrameImage ReadBack(SDL_Renderer* r, int w, int h) {

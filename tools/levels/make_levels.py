@@ -149,9 +149,9 @@ class Track:
         features += ["kicker"] * (1 + int(3 * d))
         features += ["table"] * int(3 * d)
         features += ["hill"] * int(3 * d)
-        while self.x < 840:
+        while self.x < 810:
             f = rng.choice(features)
-            room = 870 - self.x
+            room = 840 - self.x
             if f == "flat":
                 self.flat(min(room, rng.uniform(10, 22)))
             elif f == "hill":
@@ -172,7 +172,7 @@ class Track:
                 self.table(rng.uniform(1.2, 2.0 + 1.0 * d), 14 + 5 * d, rng.uniform(5, 9))
                 self.flat(10)
         # Back down gently to the finish straight.
-        self.climb(max(20.0, 875 - self.x), -self.y * 0.6)
+        self.climb(max(20.0, 860 - self.x), -self.y * 0.6)
         self.flat(max(0.0, 880 - self.x))
         self.add(RIGHT_WALL_X, self.y)
         self.add(RIGHT_WALL_X, self.y + WALL_HEIGHT)

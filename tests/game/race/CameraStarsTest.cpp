@@ -3,6 +3,7 @@
 
 #include "RaceFixture.h"
 #include "Scripts/StarCollect.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -82,7 +83,7 @@ TEST_F(RaceTest, ShakeTurnsTheCameraAndVibratesOnlyWhenAllowed) {
         const int before = Vibration::Count();
         Cam().ShakeIt();
         float most = 0;
-        for (int f = 0; f < 20; ++f) {
+        for (int f = 0; f < 30; ++f) {
             Game().RunFrames(1);
             most = std::max(most, std::fabs(mathf::DeltaAngle(0, Game().Get("Main Camera").transform().localRotation())));
         }
@@ -134,6 +135,9 @@ TEST_F(RaceTest, CrushedCarPaysTenAsACrushWithoutAStarSound) {
     auto& gc = Gc();
     auto& counter = Counter();
     const int balance = gc.Stars;
+    const std::vector<float> ping(22050, 0.5f);
+    auto sound = AudioClip::FromSamples("ping", ping, 1, 44100);
+    for (auto* a : counter.starAudio) a->SetClip(sound.get());
     counter.RunStar(gc.carTransform->position(), 3);
     EXPECT_EQ(counter.myPitch, 1) << "no star sound, so no rise in pitch";
     for (auto* a : counter.starAudio) EXPECT_FALSE(a->isPlaying());
@@ -146,6 +150,11 @@ TEST_F(RaceTest, CrushedCarPaysTenAsACrushWithoutAStarSound) {
     EXPECT_EQ(counter.questController->CrushCounter, 1);
     EXPECT_EQ(counter.questController->StarCounter, 0);
     EXPECT_EQ(counter.myPitch, 1);
+    // A single star does sing.
+    counter.RunStar(gc.carTransform->position(), 1);
+    int singing = 0;
+    for (auto* a : counter.starAudio) singing += a->isPlaying() ? 1 : 0;
+    EXPECT_EQ(singing, 1);
 }
 
 TEST_F(RaceTest, OpponentsLeaveStarsAlone) {

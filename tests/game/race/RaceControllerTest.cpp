@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "RaceFixture.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -65,7 +66,7 @@ TEST_F(RaceTest, LevelsPickTheirTrackAndTheme) {
         MakeGame(1);
         Store().SetInt("LevelID", c.level);
         StartRace();
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "Level%02d", c.track + 1);
         EXPECT_NE(Game().Find(name), nullptr);
         auto& gc = Gc();
@@ -139,7 +140,13 @@ TEST_F(RaceTest, HornTwiceWithinItsPausePlaysOnce) {
     StartRace();
     RunToGo();
     auto& gc = Gc();
+    // Audible honks, so that each one that plays takes a voice.
+    const std::vector<float> beep(44100 * 3, 0.5f);  // still sounding at the second press
+    auto honk = AudioClip::FromSamples("honk", beep, 1, 44100);
+    for (int i = 4; i <= 9; ++i) gc.GameSounds[i] = honk.get();
+    const auto before = gc.audioSource->oneShots.size();
     Game().Tap("Horn");
+    EXPECT_EQ(gc.audioSource->oneShots.size(), before + 1);
     EXPECT_FALSE(gc.allowBut[0]);
     EXPECT_EQ(gc.GameButs[0]->sprite, gc.ButOnOff[1]);
     const auto voices = gc.audioSource->oneShots.size();
@@ -168,12 +175,12 @@ TEST_F(RaceTest, NitroIsReadyAfterThe400thRacingStepAndBurns134) {
     auto& gc = Gc();
     RunSteps(401);
     EXPECT_FALSE(gc.allowBut[3]) << "the meter filled on this step; ready comes on the next";
-    Game().Tap("Nitro");
+    gc.RunNos();
     EXPECT_FALSE(gc.NosRunning);
     RunSteps(1);
     EXPECT_TRUE(gc.allowBut[3]);
     EXPECT_EQ(gc.NosImg->color, Color::White());
-    Game().Tap("Nitro");
+    gc.RunNos();
     EXPECT_TRUE(gc.NosRunning);
     EXPECT_FALSE(gc.allowBut[3]);
     EXPECT_EQ(gc.NosImg->color, (Color{0, 1, 0, 1}));

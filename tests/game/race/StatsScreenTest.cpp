@@ -23,6 +23,7 @@ TEST_F(RaceTest, StatsShowTheRecordWithGroupSeparators) {
         MakeGame(1);
         if (c.stored) Store().SetString("RaceStats", c.stored);
         Game().Start("Stats");
+        Game().RunFrames(1);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(Game(), i), Localization::FormatInt(c.shown[i]));
     }
     EXPECT_EQ(Localization::FormatInt(1234).size() > 4, true) << "grouped, as 1,234";

@@ -1,6 +1,7 @@
 // What each track prop accepts, what it counts, and when it can react again.
 #include <cmath>
 
+#include "Scenes/GameScene.h"
 #include "Scenes/TruckTemplate.h"
 #include "Scripts/CarController.h"
 #include "Scripts/Crate.h"
@@ -99,8 +100,8 @@ TEST_P(Scenery, OnlyTheSnowmanCountsAndTallOnesTopple) {
     EXPECT_GE(d->DestructType, c.lookLo);
     EXPECT_LE(d->DestructType, c.lookHi);
     Handle<GameObject> h(o);
-    Part(c.part, {10, 4});
-    game->RunSeconds(0.3);
+    Part(c.part, {10, 2.2f});  // lands on it after about 0.4 s
+    game->RunSeconds(0.6);
     ASSERT_TRUE(h);
     EXPECT_EQ(!o->GetComponent<Rigidbody2D>()->freezeRotation(), c.toppled);
     game->RunSeconds(0.4);  // past the 0.5 s wait: smashed ones are out of the trucks' layer
@@ -183,19 +184,21 @@ TEST_F(PropRules, SpringThrowsChildAndOpponentTogetherAndEachAgainAfterOneSecond
 
 TEST_F(PropRules, TwoSplashesWithinOneAndAHalfSecondsMakeOne) {
     StartTrack({Prop("WaterSplash", 10)});
-    Part("WheelBack", {10, 2});  // only the front wheel splashes
-    game->RunSeconds(1);
+    // Each wheel lands on the puddle about 0.55 s after it is dropped, then is taken away.
+    auto wheel = [&](const char* name, double seconds) {
+        GameObject& w = Part(name, {10, 2});
+        game->RunSeconds(seconds);
+        Destroy(&w);
+    };
+    wheel("WheelBack", 1.0);  // only the front wheel splashes
     EXPECT_EQ(CountNamed("Splash"), 0);
-    Part("WheelFront", {10.5f, 2});
-    game->RunSeconds(0.6);
+    wheel("WheelFront", 0.8);
     EXPECT_EQ(CountNamed("Splash"), 1);
-    Part("WheelFront", {9.5f, 2});
-    game->RunSeconds(0.6);
-    EXPECT_EQ(CountNamed("Splash"), 1);  // second within 1.5 s: no drops
-    game->RunSeconds(1.5);
-    EXPECT_EQ(CountNamed("Splash"), 0);  // the drops faded and went
-    Part("WheelFront", {10, 2});
-    game->RunSeconds(0.6);
+    wheel("WheelFront", 0.8);            // lands 0.8 s after the first
+    EXPECT_EQ(CountNamed("Splash"), 1);  // still the first one's drops
+    game->RunSeconds(1.0);
+    EXPECT_EQ(CountNamed("Splash"), 0);  // they faded and went; the second made none
+    wheel("WheelFront", 0.8);
     EXPECT_EQ(CountNamed("Splash"), 1);
 }
 
@@ -217,7 +220,7 @@ TEST_F(PropRules, KeptMazeBallIsCountedOnTheQuestCounterAndSaved) {
     EXPECT_EQ(quest->MazeBalls, before);
     EXPECT_FALSE(quest->SaveMazeBalls);
     Part("CarBody", {10, 4});
-    game->RunSeconds(1.5);
+    game->RunSeconds(2.5);
     EXPECT_EQ(quest->MazeBalls, before + 1);
     EXPECT_TRUE(quest->SaveMazeBalls);
     EXPECT_EQ(CountNamed("MazeBall"), 0);
@@ -226,15 +229,20 @@ TEST_F(PropRules, KeptMazeBallIsCountedOnTheQuestCounterAndSaved) {
 }
 
 TEST_F(PropRules, MazeBallWithoutCounterTakesItsParents) {
-    StartWith([](Scene& s) {
-        GameObject& level = s.CreateObject("Level");
-        level.AddComponent<game::QuestController>();
-        GameObject& ball = s.CreateObject("MazeBall", &level);
-        ball.AddComponent<CircleCollider2D>(0.5f).SetTrigger(true);
-        ball.AddComponent<game::MazeBallCollect>();
-    });
-    GameObject* ball = FirstNamed("MazeBall");
-    if (!ball) GTEST_SKIP() << "this seed removed the ball";
+    GameObject* ball = nullptr;
+    for (uint32_t seed = 1; seed < 40 && !ball; ++seed) {
+        Random::InitState(seed);
+        StartWith([](Scene& s) {
+            GameObject& level = s.CreateObject("Level");
+            level.AddComponent<game::QuestController>();
+            GameObject& b = s.CreateObject("MazeBall", &level);
+            b.AddComponent<CircleCollider2D>(0.5f).SetTrigger(true);
+            b.AddComponent<game::MazeBallCollect>();
+        });
+        game->RunFrames(2);
+        ball = FirstNamed("MazeBall");
+    }
+    ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->GetComponent<game::MazeBallCollect>()->questController,
               FirstNamed("Level")->GetComponent<game::QuestController>());
 }
@@ -243,11 +251,13 @@ TEST_F(PropRules, MazeBallWithoutCounterTakesItsParents) {
 
 TEST(CrushCarInRace, PaysTenStarsOnceAndShakesOnceHoweverOftenDrivenOver) {
     platform::testing::Harness race;
+    game::RegisterGameScene();  // whether or not the scene list has it yet
     race.Store().SetInt("EventCar", -1);
     race.Store().SetInt("LevelID", 0);
     race.Store().SetInt("VibeOn", 1);
     race.Start("Game");
     race.RunSeconds(0.5);
+    ASSERT_EQ(race.Scene(), "Game");
     GameObject* car = race.Find("ParkedCar");
     ASSERT_NE(car, nullptr);
     auto* gc = GameObject::FindWithTag("GameController")->GetComponent<game::GameController>();

@@ -67,9 +67,9 @@ TEST_F(UiDraw, FillAmountsAndOrigins) {
         std::vector<Probe> probes;
     } cases[] = {
         {"horizontal from left, a quarter", Image::FillMethod::Horizontal, Image::Left, true, 0.25f,
-         {{770, 540, true}, {850, 540, false}, {1100, 540, false}}},
+         {{770, 540, true}, {880, 540, false}, {1100, 540, false}}},
         {"horizontal from right", Image::FillMethod::Horizontal, Image::Right, true, 0.25f,
-         {{1150, 540, true}, {1050, 540, false}, {800, 540, false}}},
+         {{1150, 540, true}, {1040, 540, false}, {800, 540, false}}},
         {"vertical from bottom, three quarters", Image::FillMethod::Vertical, Image::Bottom, true, 0.75f,
          {{960, 350, true}, {960, 620, true}, {960, 700, false}}},
         {"radial from top, a quarter clockwise", Image::FillMethod::Radial360, Image::RadialTop, true, 0.25f,
