@@ -25,7 +25,7 @@ namespace {
 constexpr int kBalloonColours = 5;           // bonus/balloon_0 … bonus/balloon_4, in turn
 constexpr Vec2 kBalloonSize{240, 320};       // a big target for small fingers
 constexpr float kButtonsHiddenY = -1100;     // the final buttons wait below the screen
-constexpr float kButtonsShownY = -300;
+constexpr float kButtonsShownY = -160;
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize,
             TextAnchor align = TextAnchor::MiddleCenter) {
@@ -79,7 +79,10 @@ void BuildBalloon(Scene& scene) {
     bg.raycastTarget = false;
     pop.BGImage = &bg;
     pop.BGEvent = Sprite::Find("bonus/bg_event");
-    pop.MenuCar = &Picture(root, "MenuCar", "trucks/truck_000_a", {-700, -390}, {384, 204}).gameObject();
+    // The menu truck, parked bottom left on its wheels (truck pictures come without them).
+    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {-730, -380}, {320, 170});
+    for (float x : {-105.f, 105.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -75}, {100, 100});
+    pop.MenuCar = &car.gameObject();
 
     // The balloons hang just below the bottom edge (pivot at their top) until they rise.
     RectTransform& field = ui::MakeRect(root, "Balloons", {}, {1920, 1080});

@@ -181,7 +181,7 @@ void BalloonPop::RunButs() {
 
 void BalloonPop::WatchAd() {
     if (!adManager) return;
-    ;
+    ShowInter = false;
     adManager->ShowAd("Rewarded");
     CheckReward = true;
 }

@@ -22,6 +22,8 @@ using namespace platform;
 
 namespace {
 
+bool g_turned = true;  // sprites at random angles, or all upright
+
 const Sprite* Picture() {
     std::vector<uint8_t> px;
     for (int y = 0; y < 128; ++y)
@@ -41,7 +43,8 @@ void BuildBusyScene(Scene& s) {
     for (int i = 0; i < 300; ++i) {
         auto& sr = s.CreateObject("Sprite").AddComponent<SpriteRenderer>(ball);
         sr.transform().SetPosition({r(-9, 9), r(-5, 5), 0});
-        sr.transform().SetRotation(r(0, 360));
+        float turn = r(0, 360);
+        sr.transform().SetRotation(g_turned ? turn : 0);
         sr.transform().SetLocalScale({r(0.5f, 2), r(0.5f, 2), 1});
         sr.sortingOrder = i % 5;
     }
@@ -89,7 +92,9 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* ren) {
     state.counters["sprites"] = render::RenderPipeline::lastSpriteCount();
 }
 
+// Arg 1: sprites turned at random angles (the software renderer rotates each picture); 0: upright.
 void BM_FrameSoftware(benchmark::State& state) {
+    g_turned = state.range(0) != 0;
     BusyScene scene;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
@@ -98,9 +103,10 @@ void BM_FrameSoftware(benchmark::State& state) {
     SDL_DestroyRenderer(ren);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FrameAccelerated(benchmark::State& state) {
+    g_turned = true;
     BusyScene scene;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no video driver here");
@@ -130,6 +136,7 @@ BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond);
 
 // Headless, the same screen costs only its logic: the render system draws nothing.
 void BM_HeadlessFrame(benchmark::State& state) {
+    g_turned = true;
     BusyScene scene;
     render::RenderSystem renderer;
     SceneManager::AddSystem(&renderer);

@@ -191,6 +191,10 @@ public:
     // Full-screen adverts on the main thread.
     bool Open(std::shared_ptr<FullScreenAd> ad, FullScreenState& state, AdKind kind, std::function<void(Reward)> earned);
     void CloseOpen();
+    // An advert whose card was torn down with the run's objects counts as closed.
+    void DropVanishedAdvert() {
+        if (open_ && !overlay_.FullScreenAlive()) CloseOpen();
+    }
     void Forget(FullScreenState& state);  // destroyed while on screen
     AdKind openKind() const { return open_ ? openKindValue_ : AdKind::None; }
     std::string openCreative() const { return open_ && openState_ && openState_->creative ? openState_->creative->title : ""; }
@@ -381,6 +385,7 @@ std::shared_ptr<BannerView> Desktop::CreateBannerView(const std::string& unit, A
 
 bool Desktop::Open(std::shared_ptr<FullScreenAd> ad, FullScreenState& state, AdKind kind,
                    std::function<void(Reward)> earned) {
+    DropVanishedAdvert();
     FullScreenState::Phase phase;
     const HouseAd* creative;
     {
@@ -454,6 +459,7 @@ void Desktop::SyncBanner() {
 
 void Desktop::Tick(double dt) {
     worker_.Advance(dt);
+    DropVanishedAdvert();
     if (open_) {
         constexpr double kEps = 1e-6;
         openSeconds_ += dt;

@@ -22,15 +22,15 @@ HouseShape Box(float x, float y, float w, float h, Color c, float rot = 0) { ret
 std::vector<HouseAd> MakeCatalogue() {
     std::vector<HouseAd> all;
     // Our own game first: a truck made of bright boxes.
-    all.push_back({"Brumbleton 2", "Race, jump and honk with friendly trucks!", "Brumbleton 2: race friendly trucks!",
+    all.push_back({"Brumbleton 2", "Race, jump and honk with friendly trucks!", "Race trucks in Brumbleton 2!",
                    Color::Bytes(92, 178, 255), Color::Bytes(255, 159, 28),
                    {Box(0, 20, 520, 150, Color::Bytes(255, 159, 28)), Box(130, 150, 220, 130, Color::Bytes(255, 120, 40)),
                     Box(150, 160, 140, 80, Color::Bytes(200, 240, 255)), Box(-150, -80, 120, 120, kInk, 45),
                     Box(150, -80, 120, 120, kInk, 45), Box(-150, -80, 50, 50, Color::Bytes(230, 230, 230), 45),
-                    Box(150, -80, 50, 50, Color::Bytes(230, 230, 230), 45), Box(-280, 60, 60, 40, Color::Bytes(255, 240, 120))},
+                    Box(150, -80, 50, 50, Color::Bytes(230, 230, 230), 45), Box(275, 50, 40, 50, Color::Bytes(255, 240, 120))},
                    "app/icon"});
     // A made-up toy: blocks that wobble.
-    all.push_back({"Wobbly Blocks", "Stack them high and watch them wobble!", "Wobbly Blocks: stack them high!",
+    all.push_back({"Wobbly Blocks", "Stack them high and watch them wobble!", "Wobbly Blocks: stack them up!",
                    Color::Bytes(255, 214, 64), Color::Bytes(235, 64, 64),
                    {Box(0, -140, 260, 120, Color::Bytes(235, 64, 64)), Box(-20, -10, 200, 120, Color::Bytes(64, 160, 255), -6),
                     Box(15, 110, 160, 110, Color::Bytes(90, 200, 90), 8), Box(-5, 210, 110, 90, Color::Bytes(180, 100, 230), -10),
@@ -170,8 +170,8 @@ void AdsOverlay::ShowBanner(const HouseAd* ad, AdSize size, AdPosition position)
     banner_ = &strip.gameObject();
     const float h = box.y;
     Badge(strip.gameObject(), {-box.x / 2 + h * 0.45f, 0}, {h * 0.6f, h * 0.45f}, static_cast<int>(h * 0.3f));
-    Label(strip.gameObject(), "AdBannerText", ad->bannerLine, {h * 0.35f, 0}, {box.x - h * 1.2f, h * 0.8f},
-          static_cast<int>(h * 0.34f), Color::White(), true);
+    Label(strip.gameObject(), "AdBannerText", ad->bannerLine, {h * 0.4f, 0}, {box.x - h * 1.1f, h * 0.8f},
+          static_cast<int>(h * 0.3f), Color::White(), true);
 }
 
 void AdsOverlay::Reset() {

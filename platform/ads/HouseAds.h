@@ -51,6 +51,8 @@ public:
     void SetCountdown(int secondsLeft);  // rewarded: "Reward in N"; 0 says the reward is earned
     void ShowClose(bool on);
     void CloseFullScreen();
+    // The full-screen card still exists (a run's teardown destroys every object).
+    bool FullScreenAlive() const { return static_cast<bool>(full_); }
     // The banner strip, sized from the banner's dp; null hides it.
     void ShowBanner(const HouseAd* ad, AdSize size, AdPosition position);
     // Forgets (and destroys, when still alive) every overlay object.

@@ -22,6 +22,7 @@ struct AnimatorState {
 
 class Animator : public Component {
 public:
+    bool TakesFrameCalls() const override { return true; }  // advances every frame
     float speed = 1;
     bool unscaledTime = false;
 

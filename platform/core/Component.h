@@ -48,11 +48,17 @@ public:
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
+    // Whether the engine calls Start, FixedUpdate, Update and LateUpdate on it. Behaviours take them;
+    // plain components (renderers, colliders) that need a per-frame call say so, the rest are
+    // skipped, so a track of a thousand sprites costs nothing per frame.
+    virtual bool TakesFrameCalls() const { return false; }
+
     // Engine bookkeeping.
     bool awoken = false;
     bool started = false;
     bool wasEnabled = false;  // OnEnable delivered, OnDisable not yet
     size_t registryIndex = static_cast<size_t>(-1);
+    size_t tickIndex = static_cast<size_t>(-1);
     void Attach(GameObject& owner) { owner_ = &owner; }
 
 private:
@@ -64,6 +70,7 @@ private:
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+    bool TakesFrameCalls() const override { return true; }
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

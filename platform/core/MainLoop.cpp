@@ -20,8 +20,8 @@ bool Live(Component* c) {
 // Start runs once, before a component's first step or frame call; components made by a Start are
 // started in the same pass.
 void RunStarts() {
-    for (size_t i = 0; i < SceneManager::Components().size(); ++i) {
-        Component* c = SceneManager::Components()[i];
+    for (size_t i = 0; i < SceneManager::Ticking().size(); ++i) {
+        Component* c = SceneManager::Ticking()[i];
         if (Live(c) && c->awoken && !c->started) {
             c->started = true;
             c->Start();
@@ -31,9 +31,9 @@ void RunStarts() {
 
 template <class F>
 void ForEachLive(F&& call) {
-    size_t n = SceneManager::Components().size();
-    for (size_t i = 0; i < n && i < SceneManager::Components().size(); ++i) {
-        Component* c = SceneManager::Components()[i];
+    size_t n = SceneManager::Ticking().size();
+    for (size_t i = 0; i < n && i < SceneManager::Ticking().size(); ++i) {
+        Component* c = SceneManager::Ticking()[i];
         if (Live(c) && c->started) call(*c);
     }
 }

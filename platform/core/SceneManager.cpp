@@ -25,6 +25,7 @@ struct State {
     int building = 0;
     std::vector<EngineSystem*> systems;
     std::vector<Component*> components;
+    std::vector<Component*> ticking;
     std::vector<PendingDestroy> destroys;
     std::vector<Handle<Component>> componentDestroys;
 };
@@ -112,17 +113,27 @@ const std::vector<EngineSystem*>& SceneManager::Systems() { return S().systems; 
 void SceneManager::Register(Component& c) {
     c.registryIndex = S().components.size();
     S().components.push_back(&c);
+    if (c.TakesFrameCalls()) {
+        c.tickIndex = S().ticking.size();
+        S().ticking.push_back(&c);
+    }
 }
 void SceneManager::Unregister(Component& c) {
+    // Null the slots: phases may be iterating by index.
     auto& v = S().components;
-    // Null the slot: phases may be iterating by index.
     if (c.registryIndex < v.size() && v[c.registryIndex] == &c) v[c.registryIndex] = nullptr;
+    auto& t = S().ticking;
+    if (c.tickIndex < t.size() && t[c.tickIndex] == &c) t[c.tickIndex] = nullptr;
 }
 const std::vector<Component*>& SceneManager::Components() { return S().components; }
+const std::vector<Component*>& SceneManager::Ticking() { return S().ticking; }
 void SceneManager::CompactComponents() {
     auto& v = S().components;
     v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
     for (size_t i = 0; i < v.size(); ++i) v[i]->registryIndex = i;
+    auto& t = S().ticking;
+    t.erase(std::remove(t.begin(), t.end(), nullptr), t.end());
+    for (size_t i = 0; i < t.size(); ++i) t[i]->tickIndex = i;
 }
 
 bool SceneManager::Building() { return S().building > 0; }

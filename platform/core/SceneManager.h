@@ -45,6 +45,8 @@ public:
     static void Register(Component& c);
     static void Unregister(Component& c);
     static const std::vector<Component*>& Components();
+    // The ones that take Start and the per-step and per-frame calls.
+    static const std::vector<Component*>& Ticking();
     static void CompactComponents();
     static bool Building();
     static void BeginBuild();

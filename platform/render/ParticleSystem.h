@@ -42,6 +42,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    bool TakesFrameCalls() const override { return true; }  // advances every frame
     ParticleSystem();
     ~ParticleSystem() override;
 

@@ -15,6 +15,7 @@ class Graphic;
 
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
+    bool TakesFrameCalls() const override { return true; }  // advances every frame
     enum class Transition { None, ColorTint, SpriteSwap };
 
     bool interactable = true;

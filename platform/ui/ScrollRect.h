@@ -13,6 +13,7 @@ namespace platform {
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    bool TakesFrameCalls() const override { return true; }  // advances every frame
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content = nullptr;

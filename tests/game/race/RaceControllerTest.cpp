@@ -144,6 +144,7 @@ TEST_F(RaceTest, HornTwiceWithinItsPausePlaysOnce) {
     const std::vector<float> beep(44100 * 3, 0.5f);  // still sounding at the second press
     auto honk = AudioClip::FromSamples("honk", beep, 1, 44100);
     for (int i = 4; i <= 9; ++i) gc.GameSounds[i] = honk.get();
+    Game().RunSeconds(2.0);  // the countdown's last beep has died away
     const auto before = gc.audioSource->oneShots.size();
     Game().Tap("Horn");
     EXPECT_EQ(gc.audioSource->oneShots.size(), before + 1);

@@ -37,6 +37,7 @@ struct StartupTest : ::testing::Test {
 TEST_F(StartupTest, FirstLaunchWritesEveryFirstRunValueAndOpensTheMenuAfterThreeSeconds) {
     Harness game({.clock = "2026/03/04 15:16:17"});
     game.Start("Init");
+    game.RunFrames(1);
     auto& store = game.Store();
     const int n = static_cast<int>(game::Cars::Get().carSpritesA.size());
     ASSERT_EQ(n, 175);
@@ -78,6 +79,7 @@ TEST_F(StartupTest, FirstLaunchWritesEveryFirstRunValueAndOpensTheMenuAfterThree
 TEST_F(StartupTest, LaterLaunchRestoresTheLanguageBeforeTheMenu) {
     Harness first;
     first.Start("Init");
+    first.RunFrames(1);
     first.Store().SetInt("LocaleID", 2);
     HarnessOptions again;
     again.dataDir = first.DataDir();
@@ -117,6 +119,7 @@ TEST_F(StartupTest, ChangedCatalogueSizeRewritesTheList) {
     store.SetString("CarString", RepeatList("1", 179, "1"));
     store.SetInt("EventCarID", 174);
     game.Start("Init");
+    game.RunFrames(1);
     EXPECT_EQ(store.GetInt("NumCars", 0), 175);
     auto entries = SplitList(store.GetString("CarString", ""));
     ASSERT_EQ(entries.size(), 175u);
@@ -140,6 +143,7 @@ TEST_F(StartupTest, OlderEventTruckResetsTheEventAndTheCurrentOneKeepsIt) {
         store.SetInt("EventCar", 3);
         store.SetString("EventCarTimer2", "2025/01/01 00:00:00");
         game.Start("Init");
+    game.RunFrames(1);
         SCOPED_TRACE(c.eventCarId);
         EXPECT_EQ(store.GetInt("EventWins", -1), c.reset ? 0 : 17);
         EXPECT_EQ(store.GetInt("EventPrize", -1), c.reset ? 0 : 1);
@@ -155,6 +159,7 @@ TEST_F(StartupTest, SoundOffMusicOnSilencesOnlyTheSoundGroup) {
     store.SetInt("SoundOn", 0);
     store.SetInt("MusicOn", 1);
     game.Start("Init");
+    game.RunFrames(1);
     float sound = 0, music = -1;
     ASSERT_TRUE(AudioMixer::GetFloat("Sound", sound));
     ASSERT_TRUE(AudioMixer::GetFloat("Music", music));
@@ -191,6 +196,7 @@ TEST_F(StartupTest, OddSavedDataNeverStopsStartUp) {
     store.SetString("EventCarID", "?");
     store.SetInt("LocaleID", 99);             // out of the list: selection ignored
     game.Start("Init");
+    game.RunFrames(1);
     game.RunSeconds(3.2);
     EXPECT_EQ(game.Scene(), "Menu");
     EXPECT_EQ(SplitList(store.GetString("CarString", "")).size(), 175u);

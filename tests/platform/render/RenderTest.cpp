@@ -1,6 +1,8 @@
 // The window maths, the camera, sprites from the manifest and the world pass.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "RenderFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Letterbox.h"
@@ -193,4 +195,35 @@ TEST_F(SpriteTest, HeadlessFramesDrawNothingUntilAScreenshotIsAsked) {
     render::FrameImage back = render::FrameImage::LoadPng(file);
     EXPECT_EQ(back.width, 1920);
     EXPECT_EQ(back.height, 1080);
+}
+
+// Needs a display (xvfb-run); skipped where there is none.
+TEST_F(SpriteTest, WindowedFrameLooksLikeTheHeadlessOne) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Load([&](Scene& s) {
+        s.CreateObject("Cam").AddComponent<Camera>().backgroundColor = Color::Bytes(10, 20, 30);
+        auto& sr = s.CreateObject("Box").AddComponent<SpriteRenderer>(Sprite::White());
+        sr.color = Color::Bytes(250, 120, 0);
+        sr.transform().SetLocalScale({2, 2, 1});
+    });
+    Screen::SetSize(1280, 720);
+    render::FrameImage headless = render::CaptureFrame();
+    render::WindowOptions o;
+    o.headless = false;
+    o.width = 1280;
+    o.height = 720;
+    if (!render::Window::Open(o)) GTEST_SKIP() << "no window could be opened";
+    EXPECT_EQ(Screen::width(), render::Window::viewport().w);
+    render::Window::PumpEvents();
+    render::Window::Present();
+    render::FrameImage windowed = render::CaptureFrame();
+    render::Window::Close();
+    ASSERT_EQ(windowed.width, headless.width);
+    ASSERT_EQ(windowed.height, headless.height);
+    for (Vec2 p : {Vec2{640, 360}, Vec2{100, 100}}) {
+        Color a = windowed.At(static_cast<int>(p.x), static_cast<int>(p.y)), b = headless.At(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_NEAR(a.r, b.r, 0.02f);
+        EXPECT_NEAR(a.g, b.g, 0.02f);
+        EXPECT_NEAR(a.b, b.b, 0.02f);
+    }
 }
