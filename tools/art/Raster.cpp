@@ -4,6 +4,8 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -107,16 +109,25 @@ void writeRgbaPng(cairo_surface_t* surf, const std::string& path) {
             }
         }
     }
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(w);
-    img.height = static_cast<png_uint_32>(h);
-    img.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&img, path.c_str(), 0, rgba.data(), w * 4, nullptr)) {
-        std::string msg = img.message;
-        png_image_free(&img);
-        throw std::runtime_error("cannot write " + path + ": " + msg);
+    // The classic writer: the simplified one drops the alpha channel of a fully opaque picture, and
+    // the game expects every picture to carry one.
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    if (!fp) throw std::runtime_error("cannot write " + path);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        throw std::runtime_error("cannot write " + path);
     }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(fp);
 }
 
 } // namespace

@@ -388,6 +388,20 @@ TEST_F(DesktopAdsTest, OverlayOutlivesSceneChanges) {
     EXPECT_TRUE(Shown(AdsOverlay::kFullScreenName));
 }
 
+TEST_F(DesktopAdsTest, AdvertTornDownWithTheRunNoLongerBlocksTheNext) {
+    SetAutoClose(false);
+    Ready();
+    auto first = Loaded<InterstitialAd>("unit/i");
+    auto second = Loaded<InterstitialAd>("unit/i");
+    first->Show();
+    SceneManager::Shutdown(true);  // every object goes, the overlay too
+    Load("Again", [](Scene&) {});
+    EXPECT_EQ(OpenAdKind(), AdKind::None);
+    second->Show();
+    EXPECT_EQ(OpenAdKind(), AdKind::Interstitial);
+    EXPECT_TRUE(Shown(AdsOverlay::kFullScreenName));
+}
+
 TEST_F(DesktopAdsTest, ResetForgetsLoadsOnTheirWay) {
     SetFillMode(FillMode::Slow);
     Ready();
