@@ -1,5 +1,6 @@
 #include "Scenes/SceneList.h"
 
+#include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
@@ -11,6 +12,7 @@ void RegisterAllScenes() {
     RegisterStartupScenes();
     RegisterGameScene();
     RegisterStatsScene();
+    RegisterBalloonScene();
     RegisterPhysicsTestScene();
 }
 

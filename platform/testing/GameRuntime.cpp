@@ -130,6 +130,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     AudioEngineOptions ao;
     ao.device = options_.headless ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
     AudioEngine::Start(ao);
+    ads::Reset();  // a new launch: nothing initialised, nothing loading
     if (!ads::SetFillMode(options_.ads)) ads::SetFillMode(ads::FillMode::Fill);
     ads::SetAutoClose(options_.headless);  // nobody is there to tap the close button
 
