@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     if (args->script || args->runtime.headless) {
         platform::testing::HarnessOptions ho;
         ho.headless = args->runtime.headless;
+        ho.fullscreen = args->runtime.fullscreen;
+        ho.physicsDebug = args->runtime.physicsDebug;
         ho.dataDir = args->runtime.dataDir;
         ho.seed = args->runtime.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
         ho.clock = args->runtime.clock.value_or("");

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/l10n/Localization.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
@@ -130,6 +131,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     AudioEngineOptions ao;
     ao.device = options_.headless ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
     AudioEngine::Start(ao);
+    Physics2D::SetDebugDraw(options_.physicsDebug);
     ads::Reset();  // a new launch: nothing initialised, nothing loading
     if (!ads::SetFillMode(options_.ads)) ads::SetFillMode(ads::FillMode::Fill);
     ads::SetAutoClose(options_.headless);  // nobody is there to tap the close button

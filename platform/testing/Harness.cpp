@@ -29,6 +29,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     }
     RuntimeOptions ro;
     ro.headless = options_.headless;
+    ro.fullscreen = options_.fullscreen;
+    ro.physicsDebug = options_.physicsDebug;
     ro.dataDir = dataDir_;
     ro.seed = options_.seed;
     if (!options_.clock.empty()) ro.clock = options_.clock;

@@ -33,6 +33,8 @@ struct HarnessOptions {
     int memoryMB = 4096;
     bool echoLog = false;
     bool headless = true;
+    bool fullscreen = false;
+    bool physicsDebug = false;
 };
 
 class Harness {
