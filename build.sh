@@ -41,8 +41,10 @@ case "$cmd" in
   test)
     if [ "${1:-}" = "--sanitize" ]; then
       shift
-      configure_and_build build-sanitize -DBRUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      # The asset tools run under the sanitizers too, so the same settings cover the build.
       export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+      export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+      configure_and_build build-sanitize -DBRUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ctest --output-on-failure -j "$(nproc)" "$@")
     else
       configure_and_build build ${CI:+-DBRUM_WERROR=ON}

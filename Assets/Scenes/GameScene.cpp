@@ -1,6 +1,7 @@
 #include "Scenes/GameScene.h"
 
 #include <string>
+#include <vector>
 
 #include "Scenes/TruckTemplate.h"
 #include "Scripts/CameraController.h"
@@ -32,6 +33,12 @@ using namespace platform;
 namespace {
 
 const Sprite* Art(const std::string& name) { return Sprite::Find(name); }
+
+// A bare antenna mount shows nothing: the catalogue's antenna 0 is the garage's crossed-out icon.
+const Sprite* NoAntenna() {
+    static const Sprite* empty = Sprite::Create("race/no_antenna", 4, 4, std::vector<uint8_t>(4 * 4 * 4, 0));
+    return empty;
+}
 
 // A backdrop layer longer than one picture: the tiles beside it copy the layer's picture and tint,
 // so the race controller dresses one renderer per layer.
@@ -224,14 +231,15 @@ void BuildGameScene(Scene& scene) {
     gc.carController = child.GetComponent<CarController>();
     gc.carTransform = &child.transform();
     camera.target = &child.transform();
-    const float opX[2] = {-3.5f, 3.5f};
+    // Trucks are 4.5 long: a metre of road between neighbours, so none starts inside another.
+    const float opX[2] = {-5.5f, 5.5f};
     for (int i = 0; i < 2; ++i) {
         GameObject& op = MakeTruck(scene, nullptr, TruckOptions{i + 1});
         op.transform().SetPosition({opX[i], kStartY, 0});
         gc.opController[i] = op.GetComponent<CarController>();
         gc.opTransform[i] = &op.transform();
     }
-    gc.noAntena = cars.Antenas.empty() ? Art("antennas/antenna_00") : cars.Antenas[0];
+    gc.noAntena = NoAntenna();
 
     // The start light belongs to the track; its three countdown pictures are ours.
     gc.StartLineSprite = {Art("race/start/light_0"), Art("race/start/light_1"), Art("race/start/light_2")};

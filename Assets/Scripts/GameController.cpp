@@ -192,8 +192,11 @@ void GameController::DressOpponent(int i, std::vector<int>& pool) {
     const int truck = pool[at];
     pool.erase(pool.begin() + at);
     const Sprite* antenna = noAntena;
-    if (Random::Range(0, 4) == 0 && !Trucks->Antenas.empty())
-        antenna = Trucks->Antenas[Random::Range(0, static_cast<int>(Trucks->Antenas.size()))];
+    if (Random::Range(0, 4) == 0 && !Trucks->Antenas.empty()) {
+        // Antenna 0 means none: the catalogue's picture for it is the garage's "no antenna" icon.
+        const int a = Random::Range(0, static_cast<int>(Trucks->Antenas.size()));
+        if (a > 0) antenna = Trucks->Antenas[a];
+    }
     const Sprite* wheel = nullptr;
     const int w = Random::Range(0, 64);
     if (!Trucks->Wheels.empty()) wheel = Trucks->Wheels[std::min<int>(w, Trucks->Wheels.size() - 1)];

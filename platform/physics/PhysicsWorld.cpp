@@ -406,6 +406,15 @@ void PhysicsWorld::Flush() {
     }
     for (Rigidbody2D* rb : bodies_)
         if (rb->state().massDirty) ApplyMass(*rb);
+    for (Rigidbody2D* rb : bodies_) {
+        auto& st = rb->state();
+        if (!st.hasPending || !st.body) continue;
+        st.body->ApplyLinearImpulseToCenter(B(st.pendingImpulse), true);
+        st.body->ApplyAngularImpulse(st.pendingAngularImpulse, true);
+        st.pendingImpulse = {};
+        st.pendingAngularImpulse = 0;
+        st.hasPending = false;
+    }
     for (Joint2D* j : std::vector<Joint2D*>(joints_)) {
         if (j->dirty()) j->Build();
         j->Track();

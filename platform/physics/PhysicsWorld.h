@@ -38,6 +38,11 @@ struct Rigidbody2D::State {
     Vec2 moveTarget;
     float moveRotation = 0;
     Vec2 heldPosition;  // frozen position axes
+    // Pushes given before the body or its mass exists (a piece made this frame): applied at the
+    // next step, once the colliders have given the body its real mass.
+    Vec2 pendingImpulse;
+    float pendingAngularImpulse = 0;
+    bool hasPending = false;
 };
 
 struct Collider2D::State {

@@ -123,11 +123,20 @@ void Rigidbody2D::WakeUp() {
     if (b2Body* b = state_->body) b->SetAwake(true);
 }
 
+namespace {
+// A body whose colliders are not built yet has no real mass: keep the push for the next step.
+bool MassPending(const Rigidbody2D::State& st) { return !st.body || st.massDirty || !st.body->GetFixtureList(); }
+}  // namespace
+
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-    b2Body* b = state_->body;
-    if (!b) return;
-    if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter(B(force), true);
-    else b->ApplyLinearImpulseToCenter(B(force * Time::kFixedDeltaTime), true);
+    Vec2 impulse = mode == ForceMode2D::Impulse ? force : force * Time::kFixedDeltaTime;
+    if (MassPending(*state_)) {
+        if (state_->type != RigidbodyType2D::Dynamic) return;
+        state_->pendingImpulse += impulse;
+        state_->hasPending = true;
+        return;
+    }
+    state_->body->ApplyLinearImpulseToCenter(B(impulse), true);
 }
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPosition, ForceMode2D mode) {
     b2Body* b = state_->body;
@@ -136,9 +145,14 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPosition, ForceMode2D
     b->ApplyLinearImpulse(B(impulse), B(worldPosition), true);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    b2Body* b = state_->body;
-    if (!b) return;
-    b->ApplyAngularImpulse(mode == ForceMode2D::Impulse ? torque : torque * Time::kFixedDeltaTime, true);
+    float impulse = mode == ForceMode2D::Impulse ? torque : torque * Time::kFixedDeltaTime;
+    if (MassPending(*state_)) {
+        if (state_->type != RigidbodyType2D::Dynamic) return;
+        state_->pendingAngularImpulse += impulse;
+        state_->hasPending = true;
+        return;
+    }
+    state_->body->ApplyAngularImpulse(impulse, true);
 }
 Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
     return state_->body ? V(state_->body->GetLinearVelocityFromWorldPoint(B(worldPoint))) : state_->velocity;

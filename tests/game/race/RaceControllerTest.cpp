@@ -1,9 +1,12 @@
 // The race controller driven headless through the real race scene.
+#include <algorithm>
 #include <cmath>
 
 #include "RaceFixture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -103,6 +106,84 @@ TEST_F(RaceTest, EventRaceUsesTheEventTruckARandomTrackAndTheEventBackdrop) {
         // The opponents are two other trucks.
         for (auto* op : gc.opController) EXPECT_NE(op->CarSprites[0], gc.Trucks->carSpritesA[174]);
         EXPECT_NE(gc.opController[0]->CarSprites[0], gc.opController[1]->CarSprites[0]);
+    }
+}
+
+// How far along the road a truck reaches, over its body and both wheels.
+struct Span {
+    float lo, hi;
+};
+Span SpanOf(Transform& truck) {
+    Span s{1e9f, -1e9f};
+    for (auto* c : truck.gameObject().GetComponentsInChildren<Collider2D>()) {
+        Vec2 lo, hi;
+        if (!c->GetBounds(lo, hi)) continue;
+        s.lo = std::min(s.lo, lo.x);
+        s.hi = std::max(s.hi, hi.x);
+    }
+    return s;
+}
+
+TEST_F(RaceTest, TrucksStartApartWithTheChildInTheMiddle) {
+    StartRace();
+    Game().RunFrames(1);  // bodies in the world
+    auto& gc = Gc();
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Span behind = SpanOf(*gc.opTransform[0]), child = SpanOf(*gc.carTransform),
+                   ahead = SpanOf(*gc.opTransform[1]);
+        EXPECT_GT(child.hi - child.lo, 4.0f) << "a whole truck was measured";
+        EXPECT_LT(behind.hi, child.lo);
+        EXPECT_LT(child.hi, ahead.lo);
+    };
+    check("on the grid");
+    // Nothing shoved anyone while they waited for the go.
+    RunToGo();
+    check("at the go");
+}
+
+// A bare mount shows nothing: never the garage's crossed-out icon that antenna 0 has in the catalogue.
+TEST_F(RaceTest, NoAntennaIsAnEmptyPicture) {
+    Store().SetInt("AntenaID", 0);
+    StartRace();
+    auto& gc = Gc();
+    const Sprite* worn = gc.carController->spriteRenderer[3]->sprite;
+    ASSERT_NE(worn, nullptr);
+    EXPECT_NE(worn, gc.Trucks->Antenas[0]);
+    EXPECT_FALSE(worn->isPlaceholder());
+    ASSERT_FALSE(worn->pixels().empty());
+    bool clear = true;
+    for (size_t i = 3; i < worn->pixels().size(); i += 4) clear = clear && worn->pixels()[i] == 0;
+    EXPECT_TRUE(clear) << "every pixel transparent";
+    // A chosen antenna is worn as it is.
+    MakeGame(1);
+    Store().SetInt("AntenaID", 5);
+    StartRace();
+    EXPECT_EQ(Gc().carController->spriteRenderer[3]->sprite, Gc().Trucks->Antenas[5]);
+}
+
+TEST_F(RaceTest, OpponentsDrawingAntennaZeroWearNone) {
+    // A catalogue whose only antenna is antenna 0: every opponent that wins the one-in-four antenna
+    // draw gets antenna 0, which must look like no antenna.
+    game::Cars small;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = "test/truck" + std::to_string(i);
+        small.carSpritesA.push_back(Sprite::Create(n + "a", 2, 2, std::vector<uint8_t>(16, 255)));
+        small.carSpritesB.push_back(Sprite::Create(n + "b", 2, 2, std::vector<uint8_t>(16, 255)));
+        small.AntenaPos.push_back({0, 1});
+    }
+    small.Wheels = {Sprite::Create("test/wheel", 2, 2, std::vector<uint8_t>(16, 255))};
+    small.Antenas = {Sprite::Create("test/antenna0", 2, 2, std::vector<uint8_t>(16, 255))};
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        MakeGame(seed);
+        Game().Start("Game");
+        Gc().Trucks = &small;  // before the controller starts
+        Game().RunFrames(1);
+        for (auto* op : Gc().opController) {
+            EXPECT_EQ(op->spriteRenderer[3]->sprite, Gc().noAntena);
+            EXPECT_NE(op->CarSprites[0], small.carSpritesA[0]) << "never the child's truck";
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // Whole races, as a child plays them: gas held from the countdown to the finish.
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "RaceFixture.h"
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
 
 using namespace platform;
@@ -22,10 +25,23 @@ struct Hash {
     void Add(const std::string& s) { Add(s.data(), s.size()); }
 };
 
+// What the race said in the log. A build without the art and sound folders notes each missing
+// picture and clip once; those notices are the asset layer's, not the race's.
+std::vector<std::string> RaceLines() {
+    std::vector<std::string> out;
+    for (const std::string& line : Log::Lines()) {
+        const bool asset = line.rfind("missing sprite", 0) == 0 || line.rfind("no sprite manifest", 0) == 0 ||
+                           line.rfind("audio: clip", 0) == 0;
+        if (!asset) out.push_back(line);
+    }
+    return out;
+}
+
 TEST_F(RaceTest, HoldingGasOnlyFinishesEveryFewTracksAndEndsInTheBonusRound) {
     for (int level : {0, 13, 26}) {
         SCOPED_TRACE(level);
         MakeGame(1);
+        Log::Clear();
         Store().SetInt("LevelID", level);
         StartRace();
         Game().Press("Gas");
@@ -37,6 +53,7 @@ TEST_F(RaceTest, HoldingGasOnlyFinishesEveryFewTracksAndEndsInTheBonusRound) {
         EXPECT_EQ(Store().GetString("RaceStats", ""),
                   std::string("1,") + (place == 1 ? "1,0,0" : place == 2 ? "0,1,0" : "0,0,1"));
         EXPECT_EQ(Store().GetInt("LevelID", -1), level + 1);
+        for (const std::string& line : RaceLines()) ADD_FAILURE() << "the race logged: " << line;
     }
 }
 
@@ -45,6 +62,7 @@ class Replay : public RaceTest {
 protected:
     uint64_t Run() {
         MakeGame(7);
+        Log::Clear();
         Store().SetInt("LevelID", 5);
         StartRace();
         Game().Press("Gas");
@@ -68,6 +86,8 @@ protected:
             h.Add(tr->rotation());
         }
         h.Add(c.Nos);
+        // Jump, nitro and the pause say nothing either.
+        for (const std::string& line : RaceLines()) ADD_FAILURE() << "the race logged: " << line;
         return h.h;
     }
 };

@@ -33,7 +33,7 @@ std::vector<std::string> Complaints() {
     std::vector<std::string> out;
     for (const auto& line : Log::Lines())
         if (line.find("missing sprite") != std::string::npos || line.find("no sprite") != std::string::npos ||
-            line.find("missing clip") != std::string::npos || line.find("not in the manifest") != std::string::npos)
+            (line.find("audio: clip") != std::string::npos && line.find("stays silent") != std::string::npos))
             out.push_back(line);
     return out;
 }

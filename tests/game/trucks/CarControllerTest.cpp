@@ -29,7 +29,7 @@ protected:
 TEST_F(CarControllerTest, UprightRuleTurnsBackOnlyBetween45And315) {
     struct Case { float start; bool corrected; float sign; };
     for (Case c : {Case{50, true, -1}, Case{320, false, 0}, Case{170, true, -1}, Case{190, true, 1},
-                   Case{310, true, 1}, Case{10, false, 0}}) {
+                   Case{310, true, 1}, Case{10, false, 0}, Case{180, false, 0}}) {
         CarController& car = Floating(c.start);
         auto& probe = car.gameObject().AddComponent<StepProbe>();
         std::vector<std::pair<float, float>> seen;  // rotation at the step's start, angular velocity set
@@ -113,6 +113,7 @@ TEST_F(CarControllerTest, OpponentNitroBurns134StepsThenSpeedIs1250) {
     car.isFinished = true;
     Steps(1);
     EXPECT_FALSE(car.NitroRunning);  // a finished opponent's nitro goes out at once
+    EXPECT_FLOAT_EQ(car._speed, 1250);
 }
 
 TEST_F(CarControllerTest, TwoGasPressesDuringOneSmokeMakeOneSmokeAndBrakeNeverSmokes) {
@@ -142,6 +143,35 @@ TEST_F(CarControllerTest, TwoGasPressesDuringOneSmokeMakeOneSmokeAndBrakeNeverSm
     auto* r = puff->gameObject().GetComponent<platform::SpriteRenderer>();
     EXPECT_NEAR(r->color.a, 0, 1e-4f);
     EXPECT_EQ(car._smoke->childCount(), 7);
+}
+
+TEST_F(CarControllerTest, SmokeStartsUnderTheRearWheelAndEachPuffDriftsByItsOwnDrawsInOrder) {
+    CarController& car = Floating(20);
+    Steps(1);  // started: its blink rate is drawn
+    platform::Random::InitState(5);
+    platform::Vec3 wheel = car._wheelR->transform().position();
+    car.GiveGas = 1;
+    Steps(1);
+    ASSERT_TRUE(car.SmokeRunning);
+    platform::Vec3 at = car._smoke->position();
+    EXPECT_NEAR(at.x, wheel.x, 1e-4f);
+    EXPECT_NEAR(at.y, wheel.y - 1, 1e-4f);
+    EXPECT_EQ(at.z, 0);
+    for (platform::Transform* puff : car._smoke->children()) {
+        auto* r = puff->gameObject().GetComponent<platform::SpriteRenderer>();
+        EXPECT_GT(r->color.a, 0.7f);  // just puffed: 0.75, less one step of fading
+        EXPECT_LT(puff->localScale().x, 0.6f);
+    }
+    Steps(60);
+    ASSERT_FALSE(car.SmokeRunning);
+    // u from 0 … 2 then v from -2 … 5 for each puff in turn; the puff ends u left and v up.
+    platform::Random::InitState(5);
+    for (platform::Transform* puff : car._smoke->children()) {
+        float u = platform::Random::Range(0.f, 2.f);
+        float v = platform::Random::Range(-2.f, 5.f);
+        EXPECT_NEAR(puff->localPosition().x, -u, 1e-4f);
+        EXPECT_NEAR(puff->localPosition().y, v, 1e-4f);
+    }
 }
 
 TEST_F(CarControllerTest, BlinkRate100ShowsBodyBOnSteps101To120And202To221) {

@@ -110,6 +110,23 @@ TEST_F(PhysicsTest, AddForceIsOneStepsImpulseAndImpulseIsAnImpulse) {
     }
 }
 
+// A piece made during play and pushed at once (a splash drop, a crate plank) moves by its own
+// mass, even though its colliders are only built at the next step.
+TEST_F(PhysicsTest, PushOnAFreshlyMadeBodyIsKeptUntilItHasItsMass) {
+    Load([](Scene&) {});
+    auto& g = SceneManager::ActiveScene().CreateObject("Drop");
+    auto& rb = g.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    rb.SetMass(0.5f);
+    g.AddComponent<CircleCollider2D>(0.2f);
+    rb.AddForce({10, 20}, ForceMode2D::Force);  // 0.2 by 0.4 of impulse on 0.5 kg
+    Steps(1);
+    EXPECT_NEAR(rb.velocity().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(rb.velocity().y, 0.8f, 1e-4f);
+    Steps(3);
+    EXPECT_NEAR(rb.velocity().x, 0.4f, 1e-4f) << "given once only";
+}
+
 TEST_F(PhysicsTest, GroundChainHoldsBodiesFromAboveOnlyWhenWoundForIt) {
     std::vector<Vec2> surface;
     for (float x = -50; x <= 50; x += 1) surface.push_back({x, 1.5f * std::sin(x * 0.3f)});
