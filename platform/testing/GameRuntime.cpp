@@ -76,7 +76,11 @@ std::filesystem::path GameRuntime::DefaultDataDir() {
 }
 
 GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)), systems_(std::make_unique<Systems>()) {
-    if (g_current) std::fprintf(stderr, "a second game runtime replaces the first\n");
+    if (g_current) {
+        // The old one's hooks go now; its own destructor then has nothing left to tear down.
+        for (EngineSystem* s : g_current->systems_->installed) SceneManager::RemoveSystem(s);
+        g_current->systems_->installed.clear();
+    }
     g_current = this;
     Log::SetEcho(options_.echoLog);
     SceneManager::Shutdown(true);
@@ -153,6 +157,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
 }
 
 GameRuntime::~GameRuntime() {
+    // A runtime that was replaced leaves the engine to the one that replaced it.
+    if (g_current != this) return;
     SceneManager::Shutdown(true);
     RoutineRunner::Clear();
     for (EngineSystem* s : systems_->installed) SceneManager::RemoveSystem(s);
@@ -162,7 +168,7 @@ GameRuntime::~GameRuntime() {
     PlayerPrefs::Use(nullptr);
     Clock::Use(nullptr);
     store_.reset();
-    if (g_current == this) g_current = nullptr;
+    g_current = nullptr;
 }
 
 void GameRuntime::Start(const std::string& scene) {
