@@ -32,6 +32,38 @@ TEST_F(RaceTest, GasHeldThroughTheCountdownDrivesOffAtTheGo) {
     EXPECT_GT(Gc().carTransform->position().x, x0 + 2) << "it drives off";
 }
 
+TEST_F(RaceTest, CountdownBeepsAndLightsOnTime) {
+    Game().Start("Game");
+    auto& gc = Gc();
+    // Short audible beeps, so each one is heard on its own and has died away before the next.
+    const std::vector<float> beep(4410, 0.5f);  // 0.1 s
+    auto clip = AudioClip::FromSamples("beep", beep, 1, 44100);
+    for (int i = 10; i <= 13; ++i) gc.GameSounds[i] = clip.get();
+    Game().RunFrames(1);  // the controller starts, and so does the countdown
+    ASSERT_NE(gc.StartLine, nullptr) << "the track's start light";
+    struct Mark {
+        double at;     // seconds since the countdown began
+        size_t beeps;  // sounding
+        int light;     // -1: not yet switched
+        bool racing;
+    };
+    const Mark marks[] = {
+        {0.05, 1, -1, false}, {1.9, 0, -1, false}, {2.05, 1, 0, false}, {2.9, 0, 0, false}, {3.05, 1, 1, false},
+        {3.9, 0, 1, false},   {4.05, 1, 2, false}, {4.4, 0, 2, false},  {4.6, 0, 2, true},
+    };
+    double now = 0;
+    for (const Mark& m : marks) {
+        SCOPED_TRACE(m.at);
+        Game().RunSeconds(m.at - now);
+        now = m.at;
+        EXPECT_EQ(gc.audioSource->oneShots.size(), m.beeps);
+        if (m.light >= 0) {
+            EXPECT_EQ(gc.StartLine->sprite, gc.StartLineSprite[m.light]);
+        }
+        EXPECT_EQ(gc.GameStarted, m.racing);
+    }
+}
+
 TEST_F(RaceTest, PedalLetGoOrSwappedBeforeTheGoDecidesTheStart) {
     struct Case {
         const char* pressed;

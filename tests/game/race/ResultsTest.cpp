@@ -72,6 +72,24 @@ TEST_F(Results, FirstWinFromAFreshInstall) {
     EXPECT_EQ(Game().Scene(), "Balloon");
 }
 
+TEST_F(Results, StarsPickedUpAreSavedWithTheResultsOnly) {
+    Store().SetInt("Stars", 100);
+    StartRace();
+    RunToGo();
+    auto& gc = Gc();
+    gc.AddStar(1);
+    gc.AddStar(10);
+    Game().RunSeconds(1);
+    EXPECT_EQ(gc.starTxt->text(), "111");
+    EXPECT_EQ(Store().GetInt("Stars", -1), 100) << "not while racing";
+    Place(*gc.carTransform, 905);
+    RunSteps(1);
+    Game().RunSeconds(0.5);
+    EXPECT_EQ(Store().GetInt("Stars", -1), 100) << "not while the buttons fade";
+    Game().RunSeconds(0.6);
+    EXPECT_EQ(Store().GetInt("Stars", -1), 111);
+}
+
 TEST_F(Results, RibbonsAndTheNextLevel) {
     struct Case {
         int level;
