@@ -2,6 +2,7 @@
 
 #include "Scripts/GameController.h"
 #include "Scripts/QuestController.h"
+#include "Scripts/StarBurst.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
@@ -15,14 +16,6 @@
 namespace game {
 
 using namespace platform;
-
-namespace {
-void SetAlpha(RectTransform& icon, float a) {
-    if (auto* img = icon.gameObject().GetComponent<Image>()) {
-        img->color.a = a;
-    }
-}
-}  // namespace
 
 void StarCounter::Start() {
     cam = Camera::main();
@@ -70,35 +63,9 @@ void StarCounter::RunStar(Vec3 GetPos, int StarsAmt) {
 }
 
 Routine StarCounter::MoveStar(RectTransform* myStar, float delay, int Amt) {
-    if (delay > 0)
-        co_await WaitForSeconds(delay);
-    else
-        co_await NextFrame();
-    // Burst out from the pickup.
-    Vec2 start = myStar->anchoredPosition();
-    Vec2 goal = start + Vec2{Random::Range(-150.f, 150.f), Random::Range(-150.f, 150.f)};
-    float elapsed = 0;
-    while (elapsed < 0.25f) {
-        Vec2 p = Vec2::Lerp(start, goal, mathf::Clamp01(elapsed / 0.25f));
-        myStar->SetAnchoredPosition(p);
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-    }
-    co_await WaitForSeconds(0.1f);
-    // Fly into the counter, fading.
-    start = myStar->anchoredPosition();
-    goal = starTarget ? starTarget->anchoredPosition() - Vec2{0, 100} : start;
-    elapsed = 0;
-    while (elapsed < 0.5f) {
-        const float k = mathf::Clamp01(elapsed / 0.5f);
-        Vec2 p = Vec2::Lerp(start, goal, k);
-        myStar->SetAnchoredPosition(p);
-        SetAlpha(*myStar, 1 - k);
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-    }
-    SetAlpha(*myStar, 0);
-    if (Amt > 0 && gameController) gameController->AddStar(Amt);
+    co_await StarBurst::Fly(myStar, starTarget, delay, star_flights::kRace, [this, Amt] {
+        if (Amt > 0 && gameController) gameController->AddStar(Amt);
+    });
     co_await WaitForSeconds(1);
     myPitch = 1;
 }
