@@ -22,16 +22,30 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBalloonColours = 5;           // bonus/balloon_0 … bonus/balloon_4, in turn
 constexpr Vec2 kBalloonSize{240, 320};       // a big target for small fingers
 constexpr float kButtonsHiddenY = -1100;     // the final buttons wait below the screen
-constexpr float kButtonsShownY = -160;
+constexpr float kButtonsShownY = -170;
+constexpr Vec2 kStarCounter{-860, 450};      // the star icon of the counter, top left
+
+// Five drawn balloons, and the white one tinted for five more, so the ten all differ.
+struct BalloonLook {
+    const char* sprite;
+    Color tint;
+};
+const BalloonLook kBalloonLooks[BalloonPop::kBalloons] = {
+    {"bonus/balloon_0", Color::White()},           {"bonus/balloon_1", Color::White()},
+    {"bonus/balloon_2", Color::White()},           {"bonus/balloon_3", Color::White()},
+    {"bonus/balloon_4", Color::White()},           {"bonus/balloon", Color::Bytes(255, 150, 50)},
+    {"bonus/balloon", Color::Bytes(255, 120, 190)}, {"bonus/balloon", Color::Bytes(40, 205, 195)},
+    {"bonus/balloon", Color::Bytes(175, 225, 50)},  {"bonus/balloon", Color::Bytes(120, 120, 245)},
+};
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize,
             TextAnchor align = TextAnchor::MiddleCenter) {
     Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
     t.fontStyle = FontStyle::Bold;
     t.outline = true;
+    t.outlineWidth = 4;
     t.alignment = align;
     t.raycastTarget = false;
     return t;
@@ -44,12 +58,36 @@ Image& Picture(GameObject& parent, const std::string& name, const std::string& s
     return img;
 }
 
+// A dark rounded plate that a white number reads well on.
+Image& Plate(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    Image& img = ui::MakeImage(parent, name, Sprite::Find("bonus/counter_plate"), pos, size);
+    img.type = Image::Type::Sliced;
+    img.raycastTarget = false;
+    return img;
+}
+
+// A slow breathing scale, so the button a child should press next catches the eye.
+void Pulse(GameObject& g, float amount, float seconds) {
+    Animator& anim = g.AddComponent<Animator>();
+    AnimationClip pulse{"Pulse", true};
+    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
+    anim.AddState("Pulse", pulse);
+}
+
 // A scene button that leaves for `target`.
 Button& SceneButton(GameObject& parent, BalloonPop& pop, const std::string& name, const std::string& sprite, Vec2 pos,
                     Vec2 size, const std::string& target) {
     Button& b = ui::MakeButton(parent, name, Sprite::Find(sprite), pos, size);
+    if (auto* img = b.gameObject().GetComponent<Image>()) img->preserveAspect = true;
     b.onClick = [&pop, target] { pop.GoToScene(target); };
     return b;
+}
+
+// The maze-ball count on the maze button: a ball and "x2" on a small plate at its corner.
+Text& BallsBadge(GameObject& button) {
+    Image& plate = Plate(button, "BallsPlate", {95, -125}, {200, 96});
+    Picture(plate.gameObject(), "BallsIcon", "bonus/maze_ball", {-62, 0}, {84, 84});
+    return Label(plate.gameObject(), "BallsText", "", {30, 0}, {130, 90}, 58);
 }
 
 // A group of final buttons that waits below the screen until "FinalButsMove" slides it up.
@@ -60,7 +98,8 @@ Animator& FinalGroup(GameObject& canvas, const std::string& name) {
     hidden.Float("", AnimProperty::PositionY, {{0, kButtonsHiddenY}});
     anim.AddState("Hidden", hidden);
     AnimationClip move{"FinalButsMove", false};
-    move.Float("", AnimProperty::PositionY, {{0, kButtonsHiddenY}, {0.6f, kButtonsShownY}}, Interpolation::Smooth);
+    move.Float("", AnimProperty::PositionY,
+               {{0, kButtonsHiddenY}, {0.5f, kButtonsShownY + 40}, {0.7f, kButtonsShownY}}, Interpolation::Smooth);
     anim.AddState("FinalButsMove", move);
     return anim;
 }
@@ -80,7 +119,7 @@ void BuildBalloon(Scene& scene) {
     pop.BGImage = &bg;
     pop.BGEvent = Sprite::Find("bonus/bg_event");
     // The menu truck, parked bottom left on its wheels (truck pictures come without them).
-    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {-730, -380}, {320, 170});
+    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {-730, -390}, {320, 170});
     for (float x : {-105.f, 105.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -75}, {100, 100});
     pop.MenuCar = &car.gameObject();
 
@@ -88,57 +127,80 @@ void BuildBalloon(Scene& scene) {
     RectTransform& field = ui::MakeRect(root, "Balloons", {}, {1920, 1080});
     field.Stretch();
     for (int i = 0; i < BalloonPop::kBalloons; ++i) {
-        const std::string sprite = "bonus/balloon_" + std::to_string(i % kBalloonColours);
-        Button& b = ui::MakeButton(field.gameObject(), "Balloon" + std::to_string(i), Sprite::Find(sprite), {},
+        const BalloonLook& look = kBalloonLooks[i];
+        Button& b = ui::MakeButton(field.gameObject(), "Balloon" + std::to_string(i), Sprite::Find(look.sprite), {},
                                    kBalloonSize);
-        if (auto* img = b.gameObject().GetComponent<Image>()) img->preserveAspect = true;
+        Image& img = *b.gameObject().GetComponent<Image>();
+        img.preserveAspect = true;
+        img.color = look.tint;
+        b.normalColor = look.tint;  // the tint is the balloon's colour, not a pressed look
+        b.transition = Button::Transition::None;
         RectTransform& rt = *b.gameObject().GetComponent<RectTransform>();
         rt.anchorMin = rt.anchorMax = {0.5f, 0};
         rt.pivot = {0.5f, 1};
         rt.SetAnchoredPosition({0, 0});
         b.onClick = [&pop, i] { pop.PopBalloon(i); };
 
+        // The burst waits unseen on the balloon's round part.
+        Image& burst = Picture(b.gameObject(), "Burst", "bonus/pop", {0, 55}, {280, 280});
+        burst.color.a = 0;
+        burst.transform().SetLocalScale({0.3f, 0.3f, 1});
+
         Animator& anim = b.gameObject().AddComponent<Animator>();
         AnimationClip sway{"Float", true};
         sway.Rotation("", {{0, -4}, {1, 4}, {2, -4}});
         anim.AddState("Float", sway, 0.8f + 0.05f * static_cast<float>(i));
-        AnimationClip burst{"bPop", false};
-        burst.Scale("", {{0, {1, 1}}, {0.18f, {1.35f, 1.35f}}}).Alpha("", {{0, 1}, {0.18f, 0}});
-        anim.AddState("bPop", burst);
+        // The balloon puffs up and vanishes, the burst flashes out over it and fades.
+        AnimationClip burstClip{"bPop", false};
+        burstClip.Scale("", {{0, {1, 1}}, {0.08f, {1.15f, 1.15f}}})
+            .Alpha("", {{0, 1}, {0.08f, 0}})
+            .Scale("Burst", {{0, {0.3f, 0.3f}}, {0.12f, {1.0f, 1.0f}}, {0.4f, {1.25f, 1.25f}}})
+            .Rotation("Burst", {{0, 0}, {0.4f, 30}})
+            .Alpha("Burst", {{0, 1}, {0.2f, 1}, {0.4f, 0}});
+        anim.AddState("bPop", burstClip);
         pop.Balloon.push_back(&rt);
         pop.animBalloon.push_back(&anim);
     }
 
-    // The star counter, top left.
-    Image& target = Picture(root, "StarIcon", "bonus/star", {-840, 465}, {110, 110});
+    // The star counter, top left: a big star on a dark plate with the total.
+    Plate(root, "StarPlate", {kStarCounter.x + 165, kStarCounter.y}, {400, 124});
+    Image& target = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140});
     pop.starTarget = target.rectTransform();
-    pop.starTxt = &Label(root, "StarText", "0", {-590, 465}, {380, 110}, 80, TextAnchor::MiddleLeft);
+    pop.starTxt = &Label(root, "StarText", "0", {kStarCounter.x + 215, kStarCounter.y}, {320, 110}, 76,
+                         TextAnchor::MiddleLeft);
 
-    // The rewarded advert offer, top right: a film button and what it pays.
-    Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {800, 430}, {240, 200});
+    // The rewarded advert offer, top right: the TV button and what it pays.
+    Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {800, 420}, {250, 208});
     watch.onClick = [&pop] { pop.WatchAd(); };
-    Image& pays = Picture(root, "WatchAdStars", "bonus/star", {760, 290}, {70, 70});
-    Label(pays.gameObject(), "WatchAdStarsText", "+500", {110, 0}, {170, 80}, 56);
+    Pulse(watch.gameObject(), 0.06f, 1.4f);
+    Image& pays = Plate(root, "WatchAdStars", {800, 268}, {240, 92});
+    Picture(pays.gameObject(), "WatchAdStar", "bonus/star", {-72, 2}, {84, 84});
+    Label(pays.gameObject(), "WatchAdStarsText", "+500", {30, 0}, {160, 86}, 54);
     pop.ShowAdPopup = {&watch.gameObject(), &pays.gameObject()};
 
-    // The final buttons: menu, the next step, the next race.
+    // The final buttons: menu, the next step, the next race (the biggest, it is what most want).
     Animator& ordinary = FinalGroup(root, "FinalButtons");
     GameObject& og = ordinary.gameObject();
-    SceneButton(og, pop, "Menu", "bonus/but_menu", {-600, 0}, {260, 260}, "Menu");
-    Button& locked = ui::MakeButton(og, "ClawLocked", Sprite::Find("bonus/but_claw_locked"), {0, 0}, {300, 300});
-    locked.interactable = false;  // the claw machine waits for a coin
+    SceneButton(og, pop, "Menu", "bonus/but_menu", {-560, -10}, {250, 250}, "Menu");
+    Button& locked = ui::MakeButton(og, "ClawLocked", Sprite::Find("bonus/but_claw_locked"), {0, 0}, {290, 290});
+    locked.interactable = false;  // the claw machine waits for a coin; its picture already says so
+    locked.disabledColor = Color::White();
     Button& claw = SceneButton(og, pop, "ClawMachine", "bonus/but_claw", {0, 0}, {300, 300}, "PrizeClaw");
+    Pulse(claw.gameObject(), 0.05f, 1.2f);
     Button& maze = SceneButton(og, pop, "MazeDrop", "bonus/but_maze", {0, 0}, {300, 300}, "MazeDrop");
-    Text& balls0 = Label(maze.gameObject(), "BallsText", "", {90, -120}, {200, 90}, 64);
-    SceneButton(og, pop, "NextRace", "bonus/but_next", {600, 0}, {300, 300}, "SelectTruck");
+    Pulse(maze.gameObject(), 0.05f, 1.2f);
+    Text& balls0 = BallsBadge(maze.gameObject());
+    Button& next = SceneButton(og, pop, "NextRace", "bonus/but_next", {560, 0}, {340, 340}, "SelectTruck");
+    Pulse(next.gameObject(), 0.06f, 1.0f);
 
     // The event variant's final buttons.
     Animator& event = FinalGroup(root, "EventButtons");
     GameObject& eg = event.gameObject();
     Button& eventMaze = SceneButton(eg, pop, "EventMaze", "bonus/but_maze", {-300, 0}, {300, 300}, "MazeDrop");
-    Text& balls1 = Label(eventMaze.gameObject(), "BallsText", "", {90, -120}, {200, 90}, 64);
+    Text& balls1 = BallsBadge(eventMaze.gameObject());
     eventMaze.gameObject().SetActive(false);
-    SceneButton(eg, pop, "BackToEvent", "bonus/but_event", {300, 0}, {300, 300}, "Event");
+    Button& back = SceneButton(eg, pop, "BackToEvent", "bonus/but_event", {300, 0}, {340, 340}, "Event");
+    Pulse(back.gameObject(), 0.06f, 1.0f);
 
     pop.finalButs = {&ordinary, &event};
     pop.ClawMiniBut = {&locked.gameObject(), &claw.gameObject(), &maze.gameObject(), &eventMaze.gameObject()};
@@ -146,14 +208,28 @@ void BuildBalloon(Scene& scene) {
 
     // The flying stars, over everything but the reward notice.
     for (int i = 0; i < BalloonPop::kStarIcons; ++i) {
-        Image& s = Picture(root, "FlyStar" + std::to_string(i), "bonus/star", {-840, 465}, {90, 90});
+        Image& s = Picture(root, "FlyStar" + std::to_string(i), "bonus/star", kStarCounter, {96, 96});
         s.color.a = 0;
         pop.starIcon.push_back(s.rectTransform());
     }
 
-    Image& win = Picture(root, "WinContainer", "bonus/win_panel", {0, 60}, {760, 420});
-    Picture(win.gameObject(), "WinStar", "bonus/star", {-150, 0}, {200, 200});
-    Label(win.gameObject(), "WinText", "+500", {110, 0}, {360, 160}, 120);
+    // The reward notice: golden rays turning behind a panel with a big star and "+500".
+    RectTransform& win = ui::MakeRect(root, "WinContainer", {0, 40}, {760, 420});
+    Image& rays = Picture(win.gameObject(), "WinRays", "results/rays", {0, 0}, {1000, 1000});
+    rays.color = Color::Bytes(255, 230, 120, 200);
+    Animator& turn = rays.gameObject().AddComponent<Animator>();
+    AnimationClip spin{"Turn", true};
+    spin.Rotation("", {{0, 0}, {8, 360}});
+    turn.AddState("Turn", spin);
+    Image& panel = ui::MakeImage(win.gameObject(), "WinPanel", Sprite::Find("bonus/win_panel"), {}, {760, 420});
+    panel.type = Image::Type::Sliced;
+    panel.raycastTarget = false;
+    Picture(win.gameObject(), "WinStar", "bonus/star", {-170, 0}, {250, 250});
+    Label(win.gameObject(), "WinText", "+500", {120, 0}, {380, 170}, 130).color = Color::Bytes(255, 150, 30);
+    Animator& popIn = win.gameObject().AddComponent<Animator>();
+    AnimationClip show{"Show", false};
+    show.Scale("", {{0, {0.5f, 0.5f}}, {0.18f, {1.1f, 1.1f}}, {0.3f, {1, 1}}});
+    popIn.AddState("Show", show);
     win.gameObject().SetActive(false);
     pop.WinContainer = &win.gameObject();
 }

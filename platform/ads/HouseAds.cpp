@@ -15,41 +15,28 @@ namespace platform::ads {
 namespace {
 
 constexpr Color kInk = Color::Bytes(43, 35, 64);
-constexpr Color kBadge = Color::Bytes(255, 204, 0);
+constexpr Color kBadge = Color::Bytes(255, 217, 59);
 
-HouseShape Box(float x, float y, float w, float h, Color c, float rot = 0) { return {{x, y}, {w, h}, rot, c}; }
+// The full-screen picture is drawn 1600 x 900 and shown at this scale, which leaves a strip above
+// it for the countdown and the close button.
+constexpr float kCardScale = 0.9f;
+constexpr Vec2 kCardPos{0, -40};
+constexpr Vec2 kCardSize{1600 * kCardScale, 900 * kCardScale};
+constexpr float kStripY = 455;  // the middle of the strip above the card
+
+// Where each picture draws its own "AD" badge (picture units from the top left, and size): the
+// overlay's badge object sits right over it, so there is one badge and it is always there.
+constexpr Vec2 kCardBadgeAt{117, 82}, kCardBadgeSize{154, 84};
+constexpr Vec2 kBannerBadgeAt{31, 25}, kBannerBadgeSize{46, 26};
 
 std::vector<HouseAd> MakeCatalogue() {
-    std::vector<HouseAd> all;
-    // Our own game first: a truck made of bright boxes.
-    all.push_back({"Brumbleton 2", "Race, jump and honk with friendly trucks!", "Race trucks in Brumbleton 2!",
-                   Color::Bytes(92, 178, 255), Color::Bytes(255, 159, 28),
-                   {Box(0, 20, 520, 150, Color::Bytes(255, 159, 28)), Box(130, 150, 220, 130, Color::Bytes(255, 120, 40)),
-                    Box(150, 160, 140, 80, Color::Bytes(200, 240, 255)), Box(-150, -80, 120, 120, kInk, 45),
-                    Box(150, -80, 120, 120, kInk, 45), Box(-150, -80, 50, 50, Color::Bytes(230, 230, 230), 45),
-                    Box(150, -80, 50, 50, Color::Bytes(230, 230, 230), 45), Box(275, 50, 40, 50, Color::Bytes(255, 240, 120))},
-                   "app/icon"});
-    // A made-up toy: blocks that wobble.
-    all.push_back({"Wobbly Blocks", "Stack them high and watch them wobble!", "Wobbly Blocks: stack them up!",
-                   Color::Bytes(255, 214, 64), Color::Bytes(235, 64, 64),
-                   {Box(0, -140, 260, 120, Color::Bytes(235, 64, 64)), Box(-20, -10, 200, 120, Color::Bytes(64, 160, 255), -6),
-                    Box(15, 110, 160, 110, Color::Bytes(90, 200, 90), 8), Box(-5, 210, 110, 90, Color::Bytes(180, 100, 230), -10),
-                    Box(-330, -150, 140, 100, Color::Bytes(255, 140, 0), 12), Box(330, -150, 120, 120, Color::Bytes(0, 190, 170), -15)},
-                   ""});
-    all.push_back({"Splashy Ducks", "Six squeaky ducks for bath time.", "Splashy Ducks: squeak squeak!",
-                   Color::Bytes(64, 200, 224), Color::Bytes(255, 230, 0),
-                   {Box(0, -170, 860, 90, Color::Bytes(30, 140, 220)), Box(-250, -60, 170, 120, Color::Bytes(255, 220, 0)),
-                    Box(-200, 30, 90, 90, Color::Bytes(255, 220, 0)), Box(-140, 20, 50, 26, Color::Bytes(255, 130, 0)),
-                    Box(150, -60, 170, 120, Color::Bytes(255, 220, 0)), Box(200, 30, 90, 90, Color::Bytes(255, 220, 0)),
-                    Box(260, 20, 50, 26, Color::Bytes(255, 130, 0)), Box(-190, 45, 16, 16, kInk), Box(210, 45, 16, 16, kInk)},
-                   ""});
-    all.push_back({"Moon Crayons", "Crayons that glow in the dark!", "Moon Crayons: they glow!",
-                   Color::Bytes(120, 90, 200), Color::Bytes(255, 120, 200),
-                   {Box(-240, 0, 70, 320, Color::Bytes(255, 110, 110), -12), Box(-80, 10, 70, 320, Color::Bytes(255, 220, 80), -4),
-                    Box(80, 10, 70, 320, Color::Bytes(120, 230, 120), 4), Box(240, 0, 70, 320, Color::Bytes(110, 200, 255), 12),
-                    Box(330, 170, 90, 90, Color::Bytes(255, 250, 200), 45)},
-                   ""});
-    return all;
+    // Made-up games and toys, never our own game, so an advert can never pass for game content.
+    return {
+        {"Rocket Pups", "Fly to the stars with three brave puppies!", "Rocket Pups: blast off!",
+         Color::Bytes(36, 48, 122), Color::Bytes(255, 217, 59), "ads/rewarded", "ads/banner_rocket"},
+        {"Bouncy Blocks", "Stack the smiley blocks and watch them bounce!", "Bouncy Blocks: stack them up!",
+         Color::Bytes(240, 214, 245), Color::Bytes(138, 92, 255), "ads/interstitial", "ads/banner"},
+    };
 }
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize,
@@ -58,16 +45,38 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& s, V
     t.color = color;
     t.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
     t.raycastTarget = false;
-    if (color == Color::White()) t.outline = true;
+    if (color == Color::White()) {
+        t.outline = true;
+        t.outlineWidth = 5;
+    }
     return t;
 }
 
+Image& Flat(GameObject& parent, const std::string& name, const Sprite* sprite, Vec2 pos, Vec2 size, Color color) {
+    Image& img = ui::MakeImage(parent, name, sprite, pos, size);
+    img.color = color;
+    img.raycastTarget = false;
+    return img;
+}
+
+// A picture of ours, or null when this build has not drawn it.
+const Sprite* Drawn(const std::string& name) { return !name.empty() && Sprite::Exists(name) ? Sprite::Find(name) : nullptr; }
+
+// A point of a picture of `drawn` units shown in a box of `box` units, from the top left to the
+// box's centre.
+Vec2 FromTopLeft(Vec2 at, Vec2 drawn, Vec2 box) {
+    const float k = box.x / drawn.x;
+    return {at.x * k - box.x / 2, box.y / 2 - at.y * k};
+}
+
 // The yellow "Ad" badge every advert wears, so it is never taken for the game.
-void Badge(GameObject& parent, Vec2 pos, Vec2 size, int fontSize) {
-    Image& b = ui::MakeImage(parent, "AdBadge", Sprite::White(), pos, size);
-    b.color = kBadge;
-    b.raycastTarget = false;
-    Label(b.gameObject(), "AdBadgeText", "Ad", {}, size, fontSize, kInk, true);
+void Badge(GameObject& parent, Vec2 pos, Vec2 size) {
+    if (const Sprite* drawn = Drawn("ads/badge_ad")) {
+        Flat(parent, "AdBadge", drawn, pos, size, Color::White()).preserveAspect = true;
+        return;
+    }
+    Image& b = Flat(parent, "AdBadge", Sprite::White(), pos, size, kBadge);
+    Label(b.gameObject(), "AdBadgeText", "Ad", {}, size, static_cast<int>(size.y * 0.7f), kInk, true);
 }
 
 }  // namespace
@@ -90,45 +99,38 @@ void AdsOverlay::OpenFullScreen(const HouseAd& ad, AdKind kind, std::function<vo
     closeTapped_ = std::move(closeTapped);
     GameObject& root = Root();
 
-    // A dim backdrop over the whole screen catches every finger meant for the game beneath.
+    // A dark backdrop over the whole screen catches every finger meant for the game beneath and
+    // tells the advert apart from the bright game.
     Image& back = ui::MakeImage(root, kFullScreenName, Sprite::White(), {}, {1920, 1080});
     back.rectTransform()->Stretch();
-    back.color = Color::Bytes(30, 24, 48, 235);
+    back.color = Color::Bytes(20, 16, 40, 240);
     full_ = &back.gameObject();
     GameObject& full = back.gameObject();
 
-    Image& card = ui::MakeImage(full, "AdCard", Sprite::White(), {0, -10}, {1560, 900});
-    card.color = ad.background;
-    card.raycastTarget = false;
+    // The card: its picture (framed by its own rounded border), or the advert's colours in a frame
+    // of its accent when the picture is missing.
+    const Sprite* picture = Drawn(ad.cardSprite);
+    if (!picture) Flat(full, "AdFrame", Sprite::White(), kCardPos, {kCardSize.x + 16, kCardSize.y + 16}, ad.accent);
+    Image& card = Flat(full, "AdCard", picture ? picture : Sprite::White(), kCardPos, kCardSize,
+                       picture ? Color::White() : ad.background);
     GameObject& c = card.gameObject();
-    Image& rim = ui::MakeImage(c, "AdStripe", Sprite::White(), {0, -430}, {1560, 40});
-    rim.color = ad.accent;
-    rim.raycastTarget = false;
+    Badge(c, FromTopLeft(kCardBadgeAt, {1600, 900}, kCardSize), kCardBadgeSize * (kCardScale * 1.12f));
 
-    Badge(c, {-660, 385}, {170, 90}, 60);
-    Label(c, "AdTitle", ad.title, {0, 300}, {1200, 150}, 110, Color::White(), true);
-    Label(c, "AdTagline", ad.tagline, {0, 180}, {1300, 100}, 58, Color::White(), false);
+    Label(c, "AdTitle", ad.title, {0, kCardSize.y / 2 - 100}, {1000, 140}, 104, Color::White(), true);
+    Label(c, "AdTagline", ad.tagline, {0, -kCardSize.y / 2 + 64}, {1200, 90}, 54, Color::White(), true);
 
-    RectTransform& picture = ui::MakeRect(c, "AdPicture", {0, -120}, {900, 420});
-    for (size_t i = 0; i < ad.picture.size(); ++i) {
-        const HouseShape& s = ad.picture[i];
-        Image& img = ui::MakeImage(picture.gameObject(), "AdShape" + std::to_string(i), Sprite::White(), s.pos, s.size);
-        img.color = s.color;
-        img.raycastTarget = false;
-        if (s.rotation != 0) img.transform().SetLocalRotation(s.rotation);
+    // The strip above the card: the rewarded countdown, then the close button in the corner.
+    if (kind == AdKind::Rewarded) {
+        const Sprite* plate = Drawn("ui/panel_white");
+        Image& pill = Flat(full, "AdCountdownPlate", plate ? plate : Sprite::White(), {470, kStripY}, {560, 108},
+                           Color::Bytes(74, 58, 160));
+        pill.type = Image::Type::Sliced;
+        countdown_ = &Label(pill.gameObject(), kCountdownName, "", {}, {520, 100}, 56, Color::White(), true);
     }
-    if (!ad.sprite.empty() && Sprite::Exists(ad.sprite)) {
-        Image& pic = ui::MakeImage(c, "AdSprite", Sprite::Find(ad.sprite), {-560, -120}, {280, 280});
-        pic.preserveAspect = true;
-        pic.raycastTarget = false;
-    }
-
-    if (kind == AdKind::Rewarded) countdown_ = &Label(c, kCountdownName, "", {0, -370}, {1100, 90}, 56, Color::White(), true);
-
-    // A big friendly close button, shown when the advert may be closed.
-    Button& close = ui::MakeButton(c, kCloseName, Sprite::White(), {690, 360}, {150, 150});
-    if (auto* img = close.gameObject().GetComponent<Image>()) img->color = Color::White();
-    Label(close.gameObject(), "AdCloseText", "X", {}, {150, 150}, 96, kInk, true);
+    const Sprite* cross = Drawn("ads/close");
+    Button& close = ui::MakeButton(full, kCloseName, cross ? cross : Sprite::White(), {830, kStripY}, {130, 134});
+    if (auto* img = close.gameObject().GetComponent<Image>()) img->preserveAspect = true;
+    if (!cross) Label(close.gameObject(), "AdCloseText", "X", {}, {130, 134}, 96, kInk, true);
     close.onClick = [this] {
         if (closeTapped_) closeTapped_();
     };
@@ -160,16 +162,22 @@ void AdsOverlay::ShowBanner(const HouseAd* ad, AdSize size, AdPosition position)
     bannerAd_ = ad;
     if (!ad) return;
     const Vec2 box{size.width * kCanvasUnitsPerDp, size.height * kCanvasUnitsPerDp};
-    Image& strip = ui::MakeImage(Root(), kBannerName, Sprite::White(), {}, box);
+    const Sprite* picture = Drawn(ad->bannerSprite);
+    // It covers what lies beneath, as a banner does; a tap does nothing.
+    Image& strip = ui::MakeImage(Root(), kBannerName, picture ? picture : Sprite::White(), {}, box);
     RectTransform& rt = *strip.rectTransform();
     const float edge = position == AdPosition::Top ? 1.f : 0.f;
     rt.anchorMin = rt.anchorMax = {0.5f, edge};
     rt.pivot = {0.5f, edge};
     rt.SetAnchoredPosition({0, 0});
-    strip.color = ad->background;  // it covers what lies beneath, as a banner does; a tap does nothing
     banner_ = &strip.gameObject();
+    if (picture) {
+        Badge(strip.gameObject(), FromTopLeft(kBannerBadgeAt, {320, 50}, box), kBannerBadgeSize * (box.x / 320 * 1.1f));
+        return;
+    }
+    strip.color = ad->background;
     const float h = box.y;
-    Badge(strip.gameObject(), {-box.x / 2 + h * 0.45f, 0}, {h * 0.6f, h * 0.45f}, static_cast<int>(h * 0.3f));
+    Badge(strip.gameObject(), {-box.x / 2 + h * 0.45f, 0}, {h * 0.6f, h * 0.45f});
     Label(strip.gameObject(), "AdBannerText", ad->bannerLine, {h * 0.4f, 0}, {box.x - h * 1.1f, h * 0.8f},
           static_cast<int>(h * 0.3f), Color::White(), true);
 }

@@ -17,19 +17,13 @@ class Button;
 
 namespace platform::ads {
 
-struct HouseShape {
-    Vec2 pos, size;      // canvas units, relative to the card's picture area
-    float rotation = 0;  // degrees
-    Color color;
-};
-
 struct HouseAd {
-    std::string title;       // "Wobbly Blocks"
+    std::string title;       // "Rocket Pups"
     std::string tagline;     // one short cheerful line
-    std::string bannerLine;  // what fits in a banner
+    std::string bannerLine;  // what fits in a banner (shown only when its picture is missing)
     Color background, accent;
-    std::vector<HouseShape> picture;
-    std::string sprite;  // a picture of ours to show when the art has it (else only the shapes)
+    std::string cardSprite;    // the full-screen picture, 16:9, its own "AD" badge top left
+    std::string bannerSprite;  // the 320 x 50 banner picture, "AD" badge at its left end
 };
 
 const std::vector<HouseAd>& HouseAdCatalogue();
