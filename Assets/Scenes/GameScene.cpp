@@ -1,5 +1,8 @@
 #include "Scenes/GameScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "Scripts/CarController.h"
 #include "Scripts/Cars.h"
 #include "Scripts/GameController.h"
+#include "Scripts/LevelData.h"
 #include "Scripts/LevelLibrary.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -40,49 +44,163 @@ const Sprite* NoAntenna() {
     return empty;
 }
 
-// A backdrop layer longer than one picture: the tiles beside it copy the layer's picture and tint,
-// so the race controller dresses one renderer per layer.
-class BackdropTiles : public Component {
+// Sideways, the camera sees a layer at (1 - rate) of the truck's travel plus its lead; the tiles
+// cover that whole stretch, from behind the start wall to past the finish, at the widest zoom.
+constexpr float kTravel = 960;  // start to a little past the finish
+constexpr float kReach = 24;    // half the widest view at zoom 7, a camera lag and a margin
+constexpr float kLead = 4.5f;   // the camera's lead ahead of the truck
+constexpr float kMaxTilt = 4.5f;  // degrees a tile may lean: more and the trees look blown over
+
+struct LayerLook {
+    const char* name;
+    Vec2 size;    // world units of one picture (the box it is drawn for, so nothing is squashed)
+    float ridge;  // world y of the picture's ridge at the start
+    float crest;  // how high the ridge stands above the picture's bottom edge
+    int order;
+    float rate;   // share of the truck's sideways travel the camera gives the layer
+    float lift;   // share of the truck's climb the camera gives the layer
+};
+
+// A backdrop layer longer than one picture. The tiles beside it copy the layer's picture and tint,
+// so the race controller dresses one renderer per layer. Once the track is known, the tiles climb
+// and sink with the ground the truck will be on while each one is in view (the camera lifts the
+// whole layer only a little), so the hills stay behind the track on high and low tracks alike.
+class BackdropTiles : public Behaviour {
 public:
     SpriteRenderer* source = nullptr;
     std::vector<SpriteRenderer*> tiles;
+    struct Column {
+        Transform* tile;
+        int k;  // place along the layer, in picture widths
+    };
+    std::vector<Column> columns;
+    LayerLook look{};
+
     void LateUpdate() override {
+        if (!shaped_) Shape();
         if (!source) return;
         for (SpriteRenderer* t : tiles) {
             t->sprite = source->sprite;
             t->color = source->color;
         }
     }
-};
 
-struct LayerLook {
-    const char* name;
-    Vec2 size;       // world units of one tile
-    float bottom;    // world y of the tile's bottom edge
-    int order;
-    float travel;    // how far the camera outruns the layer over a race
+private:
+    bool shaped_ = false;
+
+    static const LevelData* RaceTrack() {
+        for (int i = 0; i < LevelTemplateCount(); ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Level%02d", i + 1);
+            if (GameObject::Find(name)) return &LevelTrack(i);
+        }
+        return nullptr;
+    }
+
+    void Shape() {
+        shaped_ = true;
+        const LevelData* track = RaceTrack();
+        const float seen = 1 - look.rate;
+        if (!track || columns.empty()) return;
+        const float w = look.size.x;
+        auto ground = [&](float x) {
+            // Smoothed over a stretch of road: bumps and ramps should not rock the hills.
+            float sum = 0;
+            int n = 0;
+            for (float d = -30; d <= 30; d += 5, ++n) sum += track->GroundY(std::clamp(x + d, 0.f, 900.f));
+            return sum / n - track->GroundY(0);
+        };
+        if (std::fabs(seen) < 0.05f) {
+            // A layer that rides along shows the same tile all race: it starts as low as the deepest
+            // valley needs, so down there it peeks over the far hills instead of filling the sky.
+            float low = 0;
+            for (float x = 0; x <= 900; x += 10) low = std::min(low, ground(x));
+            for (const Column& c : columns) c.tile->SetLocalPosition({c.k * w, (1 - look.lift) * low, 0});
+            return;
+        }
+        int lo = columns.front().k, hi = lo;
+        for (const Column& c : columns) lo = std::min(lo, c.k), hi = std::max(hi, c.k);
+        // Heights at the joins between tile k - 1 and tile k (join index k - lo).
+        std::vector<float> h(static_cast<size_t>(hi - lo + 2), 0);
+        for (size_t j = 0; j < h.size(); ++j) {
+            const float u = (static_cast<float>(lo + static_cast<int>(j)) - 0.5f) * w;
+            const float truckX = (u - kLead) / seen;
+            // What the camera will lift the layer by then is already its share of the climb.
+            h[j] = truckX <= 0 ? 0 : (1 - look.lift) * ground(std::min(truckX, 900.f));
+        }
+        const float step = w * std::tan(kMaxTilt * mathf::kDeg2Rad);
+        // The joins in the order the race brings them into view, starting at the start tile, which stays
+        // where the race begins; a layer that runs ahead of the truck (rate above 1) is seen leftwards.
+        const int start = -lo;  // the join left of the start tile
+        std::vector<int> order;
+        if (seen > 0)
+            for (int j = start; j < static_cast<int>(h.size()); ++j) order.push_back(j);
+        else
+            for (int j = start + 1; j >= 0; --j) order.push_back(j);
+        std::vector<float> shaped(h.size(), 0);
+        for (size_t n = 2; n < order.size(); ++n) {
+            const float prev = shaped[static_cast<size_t>(order[n - 1])];
+            shaped[static_cast<size_t>(order[n])] = std::clamp(h[static_cast<size_t>(order[n])], prev - step, prev + step);
+        }
+        for (size_t n = order.size() - 1; n-- > 2;) {
+            const float next = shaped[static_cast<size_t>(order[n + 1])];
+            float& v = shaped[static_cast<size_t>(order[n])];
+            v = std::clamp(v, next - step, next + step);
+        }
+        h = shaped;
+
+        for (const Column& c : columns) {
+            const float left = h[static_cast<size_t>(c.k - lo)], right = h[static_cast<size_t>(c.k - lo + 1)];
+            const float tilt = std::atan2(right - left, w);
+            // Turned about the ridge's middle, so neighbours meet at the ridge; a hair wider to close the joins.
+            const float crest = look.crest;
+            c.tile->SetLocalRotation(tilt * mathf::kRad2Deg);
+            c.tile->SetLocalScale({1.01f / std::cos(tilt), 1, 1});
+            c.tile->SetLocalPosition({c.k * w + crest * std::sin(tilt), (left + right) / 2 + crest - crest * std::cos(tilt), 0});
+        }
+    }
 };
 
 SpriteRenderer& MakeBackdrop(Scene& scene, const std::string& name, const Sprite* first, const LayerLook& look) {
     GameObject& layer = scene.CreateObject(name);
+    // The layer's own renderer is the one the race controller dresses; the tiles draw.
     auto& main = layer.AddComponent<SpriteRenderer>(first);
     main.sortingOrder = look.order;
+    main.SetEnabled(false);
     const Vec2 pic = first ? first->worldSize() : Vec2{1, 1};
-    const Vec3 scale{look.size.x / std::max(pic.x, 0.01f), look.size.y / std::max(pic.y, 0.01f), 1};
-    layer.transform().SetLocalScale(scale);
-    layer.transform().SetPosition({0, look.bottom + look.size.y / 2, 0});
-    if (look.travel > 0) {
-        auto& tiles = layer.AddComponent<BackdropTiles>();
-        tiles.source = &main;
-        // Tiles to the left for the start and to the right for the whole track (local units).
-        for (float x = -look.size.x; x <= look.travel + 2 * look.size.x; x += look.size.x) {
-            if (x == 0) continue;
-            GameObject& t = scene.CreateObject(name + "Tile", &layer);
-            t.transform().SetLocalPosition({x / scale.x, 0, 0});
-            auto& r = t.AddComponent<SpriteRenderer>(first);
-            r.sortingOrder = look.order;
-            tiles.tiles.push_back(&r);
+    const Vec2 pivot = first ? first->pivot() : Vec2{0.5f, 0.5f};
+    // The pictures are drawn at the size of their box, so the layer keeps scale 1 and tiles may turn.
+    const float bottom = look.ridge - look.crest;
+    layer.transform().SetPosition({0, bottom, 0});
+
+    auto& tiles = layer.AddComponent<BackdropTiles>();
+    tiles.source = &main;
+    tiles.look = look;
+    const Vec3 fit{look.size.x / std::max(pic.x, 0.01f), look.size.y / std::max(pic.y, 0.01f), 1};
+    const float seen = (1 - look.rate) * kTravel;
+    const float from = std::min(0.f, seen) - kReach - 30;  // the start wall stands 30 behind the start
+    const float to = std::max(0.f, seen) + kReach + kLead;
+    const int firstK = static_cast<int>(std::floor((from + look.size.x / 2) / look.size.x));
+    const int lastK = static_cast<int>(std::ceil((to - look.size.x / 2) / look.size.x));
+    for (int k = firstK; k <= lastK; ++k) {
+        // A column: the picture, and under it a mirrored copy, so the solid ground under the ridge
+        // goes on down where a valley drops the camera.
+        GameObject& col = scene.CreateObject(name + "Tile", &layer);
+        col.transform().SetLocalPosition({k * look.size.x, 0, 0});
+        GameObject& pictureObj = scene.CreateObject(name + "Picture", &col);
+        pictureObj.transform().SetLocalScale(fit);
+        pictureObj.transform().SetLocalPosition({0, pivot.y * look.size.y, 0});
+        auto& top = pictureObj.AddComponent<SpriteRenderer>(first);
+        GameObject& mirrorObj = scene.CreateObject(name + "Mirror", &col);
+        mirrorObj.transform().SetLocalScale(fit);
+        mirrorObj.transform().SetLocalPosition({0, (pivot.y - 1) * look.size.y, 0});
+        auto& under = mirrorObj.AddComponent<SpriteRenderer>(first);
+        under.flipY = true;
+        for (SpriteRenderer* r : {&top, &under}) {
+            r->sortingOrder = look.order;
+            tiles.tiles.push_back(r);
         }
+        tiles.columns.push_back({&col.transform(), k});
     }
     return main;
 }
@@ -208,21 +326,29 @@ void BuildGameScene(Scene& scene) {
         gc.BG3[t] = Art("race/backdrop/bg3_" + s);
     }
     gc.BGEvent = Art("race/backdrop/bg_event");
-    constexpr float kRace = 960;
+    // Near to far: the ridges rise a little with distance, so each layer peeks over the one in front;
+    // the tinted ridges stand farthest, just over the far mountains.
     const LayerLook looks[6] = {
-        {"BackdropNear", {48, 16}, -6, -70, kRace * 0.8f}, {"BackdropMid", {56, 18}, -5, -80, kRace * 0.6f},
-        {"BackdropFar", {64, 20}, -4, -90, kRace * 0.4f},  {"BackdropSky", {40, 22}, -11, -100, 0},
-        {"BackdropRidgeA", {40, 12}, -4, -95, 0},          {"BackdropRidgeB", {48, 10}, -3, -97, kRace * 0.25f},
+        {"BackdropNear", {48, 16}, 1.6f, 8.3f, -70, 0.2f, 0.05f},   {"BackdropMid", {56, 18}, 2.9f, 8.7f, -80, 0.4f, 0.1f},
+        {"BackdropFar", {64, 20}, 3.9f, 9.5f, -90, 0.6f, 0.15f},    {"BackdropSky", {40, 22}, 0, 11, -100, 1, 1},
+        {"BackdropRidgeA", {40, 12}, 4.6f, 8.9f, -95, 1.0f, 0.25f}, {"BackdropRidgeB", {48, 10}, 5.0f, 7.6f, -97, 1.2f, 0.3f},
     };
     const Sprite* firsts[6] = {gc.BG1[0], gc.BG2[0], gc.BG3[0], gc.Sky[0], Art("race/backdrop/tint_0"),
                                Art("race/backdrop/tint_1")};
     for (int i = 0; i < 6; ++i) {
-        SpriteRenderer& r = MakeBackdrop(scene, looks[i].name, firsts[i], looks[i]);
+        SpriteRenderer& r = i == 3 ? scene.CreateObject(looks[i].name).AddComponent<SpriteRenderer>(firsts[i])
+                                   : MakeBackdrop(scene, looks[i].name, firsts[i], looks[i]);
         gc.BackDrops[i] = &r;
         camera._bg.push_back(&r.transform());
     }
-    // The last two layers flee backwards at 1.0 and 1.2 of the truck: start them at the camera.
-    camera._bg[4]->SetPosition({0, looks[4].bottom + looks[4].size.y / 2, 0});
+    // The sky rides with the camera; drawn a little larger than the widest view at zoom 7.
+    {
+        SpriteRenderer& sky = *gc.BackDrops[3];
+        sky.sortingOrder = looks[3].order;
+        const Vec2 pic = firsts[3] ? firsts[3]->worldSize() : Vec2{1, 1};
+        sky.transform().SetLocalScale({looks[3].size.x / std::max(pic.x, 0.01f), looks[3].size.y / std::max(pic.y, 0.01f), 1});
+        sky.transform().SetPosition({4.5f, 2, 0});
+    }
 
     // Three trucks on the start straight: the child's in the middle.
     const float kStartY = 2.3f;
@@ -283,14 +409,17 @@ void BuildGameScene(Scene& scene) {
     gc.GameButs = {horn.gameObject().GetComponent<Image>(), music.gameObject().GetComponent<Image>(),
                    jump.gameObject().GetComponent<Image>(), nitro.gameObject().GetComponent<Image>()};
     gc.musicBut = &music.gameObject();
-    // The nitro meter fills round the nitro button.
-    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter_fill"), {}, {236, 236});
+    // The nitro meter fills round the nitro button, over a dark ring so every colour reads.
+    Image& meterBack = ui::MakeImage(nitro.gameObject(), "NitroMeterBack", Art("race/ui/nitro_meter_bg"), {}, {262, 262});
+    meterBack.raycastTarget = false;
+    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter_fill"), {}, {262, 262});
     meter.type = Image::Type::Filled;
     meter.fillMethod = Image::FillMethod::Radial360;
     meter.fillOrigin = Image::RadialTop;
     meter.fillAmount = 0;
     meter.raycastTarget = false;
     meter.gameObject().transform().SetAsFirstSibling();
+    meterBack.gameObject().transform().SetAsFirstSibling();
     gc.NosImg = &meter;
     auto& nosAnim = nitro.gameObject().AddComponent<Animator>();
     AnimationClip idle{"Idle", true, 1};
@@ -302,24 +431,31 @@ void BuildGameScene(Scene& scene) {
     gc.NosAnim = &nosAnim;
     Button& pause = ui::MakeButton(extra.gameObject(), "Pause", Art("race/ui/pause"), {850, 440}, {150, 150});
     pause.onClick = [&gc] { gc.PauseGame(); };
+    ui::MakeImage(extra.gameObject(), "TruckFrame", Art("race/ui/truck_frame"), {-780, 440}, {280, 180}).raycastTarget = false;
     Image& icon = ui::MakeImage(extra.gameObject(), "TruckIcon", cars.Empty() ? nullptr : cars.carSpritesB[0],
-                                {-800, 450}, {220, 117});
+                                {-780, 436}, {220, 117});
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     gc.TruckIcon = &icon;
 
-    // The star counter, top centre; icons land 100 below its anchor, where its star sits.
-    RectTransform& counter = ui::MakeRect(canvas, "StarTotal", {0, 440}, {340, 200});
-    counter.pivot = {0.5f, 1};
-    // The plate fills the counter's own box (centred 100 below its anchor); the count stays its first child.
+    // The star counter, top centre once the race runs (it rises 130 at the go and sinks back at the
+    // finish). Flying stars land 100 below its anchor: the pivot sits on the plate's round socket,
+    // so that is where its star sits. The count stays its first child.
+    const Vec2 plateSize{350, 124};
+    const float socketX = 82.f / 350.f;  // the socket's centre across the plate picture
+    RectTransform& counter = ui::MakeRect(canvas, "StarTotal", {-90, 432}, {plateSize.x, 200});
+    counter.pivot = {socketX, 1};
     auto& plate = counter.gameObject().AddComponent<Image>(Art("race/ui/star_plate"));
     plate.preserveAspect = true;
     plate.raycastTarget = false;
-    Text& count = ui::MakeText(counter.gameObject(), "StarCount", "0", {50, -100}, {220, 110}, 72);
+    // Children sit relative to the box's centre: the socket is this far left of it.
+    const float socket = (socketX - 0.5f) * plateSize.x;
+    Text& count = ui::MakeText(counter.gameObject(), "StarCount", "0", {socket + 62 + 105, 0}, {210, 100}, 68);
     count.outline = true;
-    count.alignment = TextAnchor::MiddleLeft;
+    count.alignment = TextAnchor::MiddleCenter;
     count.fontStyle = FontStyle::Bold;
-    Image& counterStar = ui::MakeImage(counter.gameObject(), "CounterStar", Art("race/ui/star_icon"), {-90, -100}, {110, 110});
+    count.color = Color::Bytes(255, 226, 80);
+    Image& counterStar = ui::MakeImage(counter.gameObject(), "CounterStar", Art("race/ui/star_icon"), {socket, 0}, {120, 120});
     counterStar.raycastTarget = false;
     gc.starTarget = &counter;
 
@@ -332,14 +468,18 @@ void BuildGameScene(Scene& scene) {
     gc.levelTxt = &level;
 
     // The results: rays, the cup, the medal and the five cups of the cycle.
-    RectTransform& results = ui::MakeRect(canvas, "Results", {0, 60}, {1000, 800});
+    RectTransform& results = ui::MakeRect(canvas, "Results", {0, 0}, {1000, 800});
     results.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
     Image& rays = ui::MakeImage(results.gameObject(), "Rays", Art("results/rays"), {}, {1100, 1100});
     rays.raycastTarget = false;
     gc.Rays = rays.rectTransform();
     ui::MakeImage(results.gameObject(), "Cup", Art("results/cup"), {0, 40}, {420, 420}).raycastTarget = false;
     ui::MakeImage(results.gameObject(), "Medal", Art("results/medal_1"), {0, 10}, {150, 150}).raycastTarget = false;
-    RectTransform& cups = ui::MakeRect(results.gameObject(), "Cups", {0, -280}, {600, 110});
+    RectTransform& cups = ui::MakeRect(results.gameObject(), "Cups", {0, -270}, {600, 110});
+    // A plate under the five cups of the cycle, so they read over grass and earth alike.
+    Image& cupPlate = ui::MakeImage(cups.gameObject(), "CupPlate", Art("ui/panel"), {}, {680, 150});
+    cupPlate.type = Image::Type::Sliced;
+    cupPlate.raycastTarget = false;
     for (int i = 0; i < 5; ++i) {
         const Vec2 at{-240.f + 120.f * i, 0};
         ui::MakeImage(cups.gameObject(), "CupEmpty" + std::to_string(i), Art("results/cup_small_empty"), at, {100, 100})
