@@ -46,6 +46,14 @@ void BalloonPop::ShowStars() {
     if (starTxt) starTxt->SetText(Localization::FormatInt(Stars));
 }
 
+void BalloonPop::PayStars(int add) {
+    Stars = AddStars(Stars, add);
+    ShowStars();
+    // The balance was saved when the child tapped out; stars paid in the moment before the next
+    // scene opens would otherwise vanish with the screen.
+    if (!AllowTap) PlayerPrefs::SetInt("Stars", Stars);
+}
+
 void BalloonPop::PlayClip(int index) {
     if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
         audioSource->PlayOneShot(audioClip[index]);
@@ -129,8 +137,7 @@ void BalloonPop::Update() {
     if (CheckReward && adManager && adManager->GiveReward) {
         CheckReward = false;
         adManager->ResetReward();
-        Stars = AddStars(Stars, kAdvertStars);
-        ShowStars();
+        PayStars(kAdvertStars);
         PlayClip(2);
         if (WinContainer) {
             WinContainer->SetActive(true);
@@ -143,8 +150,7 @@ void BalloonPop::Update() {
 void BalloonPop::PopBalloon(int BalloonID) {
     if (BalloonID < 0 || BalloonID >= kBalloons || !BalloonAvailable[BalloonID]) return;
     // 2.
-    Stars = AddStars(Stars, kStarsPerBalloon);
-    ShowStars();
+    PayStars(kStarsPerBalloon);
     ++popcounter;
     // 3. Three stars from the balloon, the first two together.
     const RectTransform* balloon = At(Balloon, BalloonID);

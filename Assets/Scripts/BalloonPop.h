@@ -86,6 +86,7 @@ private:
     platform::Routine RemoveWinContainer();
     void SetQuest(const std::string& qID, int qAdd, int qProg);
     void ShowStars();
+    void PayStars(int add);
     void PlayClip(int index);
 };
 

@@ -1,5 +1,6 @@
 // The balloon pop bonus round after a race: releases, popping and stars, the end of the round with
 // the balloon quest, the next-step buttons, the rewarded advert and the ways out.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -71,6 +72,13 @@ protected:
                 return all;
             },
             30);
+    }
+    // A new run: no scenes, no advert manager, a fresh ads service.
+    void Fresh() {
+        SceneManager::Shutdown(true);
+        ads::Reset();
+        manager = nullptr;
+        for (const char* t : kTargets) SceneManager::Register(t, [](Scene&) {});
     }
     std::string Quests() { return PlayerPrefs::GetString("QuestType", "(none)"); }
     bool ShownObj(GameObject* g) { return g && ui::IsShown(*g); }
@@ -171,10 +179,77 @@ TEST_F(BalloonTest, StarIconsAreUsedInTurnAndWrap) {
 }
 
 TEST_F(BalloonTest, AHugeSavedBalanceNeverWraps) {
-    PlayerPrefs::SetInt("Stars", INT_MAX - 1);
+    struct Case {
+        const char* payment;
+        bool advert;
+    };
+    for (const Case& c : {Case{"a pop", false}, Case{"the advert's reward", true}}) {
+        SCOPED_TRACE(c.payment);
+        Fresh();
+        PlayerPrefs::SetInt("Stars", INT_MAX - 1);
+        if (c.advert) WithAdManager();
+        StartRound();
+        if (c.advert) {
+            pop->WatchAd();
+            ASSERT_TRUE(Until([&] { return !pop->CheckReward; }, 7));
+        } else {
+            pop->PopBalloon(0);
+        }
+        EXPECT_EQ(pop->Stars, INT_MAX);
+        pop->GoToScene("Menu");
+        EXPECT_EQ(PlayerPrefs::GetInt("Stars"), INT_MAX);
+    }
+}
+
+TEST_F(BalloonTest, APoppedBalloonLetsTheTapThroughToTheOneBehind) {
     StartRound();
-    pop->PopBalloon(0);
-    EXPECT_EQ(pop->Stars, INT_MAX);
+    // Two balloons that are not released yet, hung one over the other in view.
+    const int a = pop->BalloonNum[8], b = pop->BalloonNum[9];
+    const int front = std::max(a, b), behind = std::min(a, b);  // the later one is drawn on top
+    for (int id : {front, behind}) pop->Balloon[id]->SetAnchoredPosition({0, 700});
+    const Vec2 at = *ui::ScreenPointOf(pop->Balloon[front]->gameObject());
+    ASSERT_TRUE(ui::WouldReach(pop->Balloon[front]->gameObject(), at));
+    auto tap = [&] {
+        const int f = nextFinger++;
+        Input::PointerDown(f, at);
+        Frame();
+        Input::PointerUp(f, at);
+        Frame();
+    };
+    tap();
+    EXPECT_FALSE(pop->BalloonAvailable[front]);
+    EXPECT_TRUE(pop->BalloonAvailable[behind]);
+    tap();
+    EXPECT_FALSE(pop->BalloonAvailable[behind]) << "the popped balloon no longer covers it";
+    EXPECT_EQ(pop->popcounter, 2);
+    EXPECT_EQ(pop->Stars, 6);
+}
+
+TEST_F(BalloonTest, StarsPaidWhileTheScreenIsLeavingAreKept) {
+    struct Case {
+        const char* payment;
+        bool advert;
+        int paid;
+    };
+    for (const Case& c : {Case{"a pop", false, 3}, Case{"the advert's reward", true, 500}}) {
+        SCOPED_TRACE(c.payment);
+        Fresh();
+        PlayerPrefs::SetInt("Stars", 10);
+        if (c.advert) WithAdManager();
+        StartRound();
+        if (c.advert) pop->WatchAd();
+        pop->GoToScene("Menu");
+        ASSERT_EQ(PlayerPrefs::GetInt("Stars"), 10);
+        // In the moment before the next scene opens.
+        if (c.advert)
+            manager->GiveReward = true;
+        else
+            pop->PopBalloon(pop->BalloonNum[0]);
+        Frame();
+        EXPECT_EQ(pop->Stars, 10 + c.paid);
+        ASSERT_TRUE(Until([] { return SceneManager::ActiveSceneName() == "Menu"; }, 1));
+        EXPECT_EQ(PlayerPrefs::GetInt("Stars"), 10 + c.paid);
+    }
 }
 
 TEST_F(BalloonTest, NextStepButtonFollowsCoinsAndMazeBalls) {

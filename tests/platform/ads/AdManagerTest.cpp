@@ -238,6 +238,31 @@ TEST_F(AdManagerTest, UnknownKindsDoNothing) {
     EXPECT_EQ(ads::OpenAdKind(), ads::AdKind::None);
 }
 
+TEST_F(AdManagerTest, OverlappingLoadsKeepTheNewerAdvert) {
+    for (const std::string kind : {"Interstitial", "Rewarded"}) {
+        SCOPED_TRACE(kind);
+        SceneManager::Shutdown(true);
+        ads::Reset();
+        ads::SetFillMode(ads::FillMode::Slow);
+        StartManager();
+        Initialised();
+        auto held = [&]() -> std::shared_ptr<ads::FullScreenAd> {
+            if (kind == "Interstitial") return manager->interstitialAd;
+            return manager->rewardedAd;
+        };
+        Frame();
+        ASSERT_EQ(held(), nullptr) << "the first load is still on its way";
+        manager->ShowAd(kind);  // nothing loaded: a second load, landing a frame after the first
+        ASSERT_TRUE(Until([&] { return held() != nullptr; }, 4));
+        const auto older = held();
+        ASSERT_TRUE(Until([&] { return held() != older; }, 1));
+        EXPECT_FALSE(older->CanShowAd()) << "the older advert is freed";
+        ASSERT_TRUE(held()->CanShowAd());
+        manager->ShowAd(kind);
+        EXPECT_EQ(ads::OpenAdKind(), kind == "Interstitial" ? ads::AdKind::Interstitial : ads::AdKind::Rewarded);
+    }
+}
+
 TEST_F(AdManagerTest, OneManagerLivesAcrossScenes) {
     Ready();
     manager->ShowAd("Interstitial");

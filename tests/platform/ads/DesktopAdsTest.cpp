@@ -393,10 +393,15 @@ TEST_F(DesktopAdsTest, AdvertTornDownWithTheRunNoLongerBlocksTheNext) {
     Ready();
     auto first = Loaded<InterstitialAd>("unit/i");
     auto second = Loaded<InterstitialAd>("unit/i");
+    auto closed = std::make_shared<std::atomic<int>>(0);
+    first->OnAdFullScreenContentClosed += [closed] { ++*closed; };
     first->Show();
     SceneManager::Shutdown(true);  // every object goes, the overlay too
     Load("Again", [](Scene&) {});
     EXPECT_EQ(OpenAdKind(), AdKind::None);
+    Frames(2);
+    EXPECT_EQ(closed->load(), 1) << "whoever showed it hears it closed, and can load the next";
+    EXPECT_FALSE(first->CanShowAd());
     second->Show();
     EXPECT_EQ(OpenAdKind(), AdKind::Interstitial);
     EXPECT_TRUE(Shown(AdsOverlay::kFullScreenName));
