@@ -30,6 +30,13 @@ std::string FitCarString(const std::string& stored, int count) {
     return JoinList(fitted);
 }
 
+std::string SizeCarString(const std::string& stored, int count) {
+    if (count <= 0) return "";
+    std::vector<std::string> entries = stored.empty() ? std::vector<std::string>{} : SplitList(stored);
+    entries.resize(static_cast<size_t>(count), "0");
+    return JoinList(entries);
+}
+
 void InitGame::Start() {
     const int N = Trucks ? static_cast<int>(Trucks->carSpritesA.size()) : 0;
 
@@ -59,8 +66,17 @@ void InitGame::Start() {
     }
 
     if (N != PlayerPrefs::GetInt("NumCars", 0)) {
-        PlayerPrefs::SetInt("NumCars", N);
+        // The list before the size: stopped in between, the next start fits the list again (fitting
+        // is idempotent), where a saved size with an unfitted list would never be mended.
         PlayerPrefs::SetString("CarString", FitCarString(PlayerPrefs::GetString("CarString", ""), N));
+        PlayerPrefs::SetInt("NumCars", N);
+    } else {
+        // Odd saved data: the size is right but the list is not as long as the catalogue. Every
+        // truck keeps the flag it has; missing ones are "0", extra ones go. Unlocks past the end
+        // would otherwise be lost.
+        const std::string cars = PlayerPrefs::GetString("CarString", "");
+        const std::string sized = SizeCarString(cars, N);
+        if (sized != cars) PlayerPrefs::SetString("CarString", sized);
     }
 
     if (PlayerPrefs::GetInt("EventCarID", 0) <= 173) {

@@ -1,6 +1,8 @@
 #pragma once
 // The start-up screen: first-run values, the truck list fitted to the catalogue, the event reset,
 // the sound switches applied to the mixer, the chosen language restored, then the menu.
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -30,5 +32,8 @@ private:
 // The catalogue list fitted to `count` trucks: old entries kept, new ones "0", and the last
 // truck always "0" (a newly added last truck is never owned by accident).
 std::string FitCarString(const std::string& stored, int count);
+// The list made exactly `count` entries long, each kept entry as it was; used when the saved
+// catalogue size is right but the list is not.
+std::string SizeCarString(const std::string& stored, int count);
 
 }  // namespace game

@@ -18,6 +18,9 @@ Routine LoadGame::LoadTheScene() {
     GoToScene();
 }
 
-void LoadGame::GoToScene() { SceneManager::LoadScene(SceneName); }
+void LoadGame::GoToScene() {
+    // Odd saved data must not leave the child on the loading screen for ever.
+    SceneManager::LoadScene(SceneManager::HasScene(SceneName) ? SceneName : "Menu");
+}
 
 }  // namespace game

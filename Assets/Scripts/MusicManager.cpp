@@ -23,6 +23,8 @@ void MusicManager::PlayMusic() {
 }
 
 void MusicManager::PlayNextTrack(int TrackID) {
+    // A track change starts the music too: a later menu's PlayMusic must not start it over.
+    StartMusic = false;
     MusicID = TrackID != 0 ? MusicID + 1 : 0;
     if (MusicID >= static_cast<int>(musicClip.size())) MusicID = 0;
     // Quick presses: the newest change wins, so a track never starts twice over.

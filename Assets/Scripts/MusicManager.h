@@ -22,7 +22,8 @@ public:
 
     // The first call starts the scene clip; later calls do nothing.
     void PlayMusic();
-    // 0 restarts from the first track; anything else goes on to the next one.
+    // 0 restarts from the first track; anything else goes on to the next one. Either way the
+    // music counts as started.
     void PlayNextTrack(int TrackID);
     void StopMusic();
 

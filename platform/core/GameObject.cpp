@@ -41,7 +41,8 @@ void GameObject::Adopt(Component& c) {
 }
 
 void GameObject::WakeSubtree() {
-    if (!activeInHierarchy()) return;
+    // A dying object is not woken again (its goodbye calls may have been said already).
+    if (!activeInHierarchy() || pendingDestroy_) return;
     // Copy: Awake may add components or children.
     std::vector<Component*> comps;
     for (auto& c : components_) comps.push_back(c.get());
@@ -122,6 +123,12 @@ void GameObject::OnParentChanged() {
     }
 }
 
+void GameObject::ParentActivityChanged(bool wasActiveInHierarchy) {
+    // A dying object is never woken by being lifted out of its hidden parent.
+    if (pendingDestroy_) return;
+    PropagateActive(wasActiveInHierarchy);
+}
+
 int GameObject::RootSiblingIndex() const {
     auto roots = scene_->roots();
     return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
@@ -183,8 +190,8 @@ void Destroy(Component* component) {
 }
 
 void DontDestroyOnLoad(GameObject& obj) {
-    Transform* root = obj.transform().root();
-    GameObject& r = root->gameObject();
+    if (obj.transform().parent()) obj.transform().SetParent(nullptr, true);
+    GameObject& r = obj;
     Scene& persistent = SceneManager::PersistentScene();
     if (&r.scene() == &persistent) return;
     std::vector<GameObject*> subtree{&r};

@@ -89,6 +89,8 @@ public:
 
     // Engine bookkeeping.
     void OnParentChanged();
+    // After a move in the tree: the calls a change of activity brings (wake, enable, disable).
+    void ParentActivityChanged(bool wasActiveInHierarchy);
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
     void RefreshEnabled(Component& c);
@@ -124,7 +126,8 @@ private:
 // Deferred to a safe point of the frame; children go with their parent.
 void Destroy(GameObject* obj, float delaySeconds = 0);
 void Destroy(Component* component);
-// Keeps a root object (and its children) alive across scene loads.
+// Keeps an object (and its children) alive across scene loads. A child is first lifted out to the
+// top, where it stays put on screen: its parent and siblings belong to the scene and go with it.
 void DontDestroyOnLoad(GameObject& obj);
 
 }  // namespace platform

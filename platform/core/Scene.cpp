@@ -70,22 +70,41 @@ void Scene::Take(std::unique_ptr<GameObject> obj) {
     if (obj) objects_.push_back(std::move(obj));
 }
 
+void SayGoodbye(const std::function<std::vector<GameObject*>()>& collect) {
+    for (int round = 0; round < 16; ++round) {
+        bool called = false;
+        std::vector<GameObject*> objs = collect();
+        for (GameObject* o : objs) o->MarkPendingDestroy();
+        for (GameObject* o : objs)
+            for (size_t i = 0; i < o->components().size(); ++i) {
+                Component* c = o->components()[i].get();
+                if (c->wasEnabled) {
+                    c->wasEnabled = false;
+                    c->OnDisable();
+                    called = true;
+                }
+            }
+        for (GameObject* o : objs)
+            for (size_t i = 0; i < o->components().size(); ++i) {
+                Component* c = o->components()[i].get();
+                if (c->awoken) {
+                    c->awoken = false;
+                    c->OnDestroy();
+                    called = true;
+                }
+            }
+        if (!called) break;
+    }
+}
+
 void Scene::DestroyAllNow() {
-    // Every object gets its OnDisable/OnDestroy first, then memory goes, so no call sees a freed sibling.
-    for (auto& o : objects_) o->MarkPendingDestroy();
-    for (auto& o : objects_)
-        for (auto& c : o->components()) {
-            if (c->wasEnabled) {
-                c->wasEnabled = false;
-                c->OnDisable();
-            }
-        }
-    for (auto& o : objects_)
-        for (auto& c : o->components())
-            if (c->awoken) {
-                c->awoken = false;
-                c->OnDestroy();
-            }
+    // Every object gets its OnDisable/OnDestroy first, then memory goes, so no call sees a freed
+    // sibling; objects those calls make in this scene go too.
+    SayGoodbye([this] {
+        std::vector<GameObject*> all;
+        for (auto& o : objects_) all.push_back(o.get());
+        return all;
+    });
     for (auto& o : objects_) o->transform().ForgetTree();
     while (!objects_.empty()) objects_.pop_back();
 }

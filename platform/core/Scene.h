@@ -35,6 +35,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
+// Engine bookkeeping: OnDisable, then OnDestroy, for every object `collect` gives, marked as going;
+// then again for whatever those calls made or added (a puff of smoke left behind), until nothing
+// new appears. Components are walked by index, since a call may add one.
+void SayGoodbye(const std::function<std::vector<GameObject*>()>& collect);
+
 // A template makes an object tree under a parent and returns its root. Awake runs once the whole
 // tree is built, as for a scene.
 using Template = std::function<GameObject&(Scene& scene, GameObject* parent)>;

@@ -144,24 +144,18 @@ void SceneManager::QueueDestroy(GameObject& obj, double atTime) { S().destroys.p
 void SceneManager::QueueDestroy(Component& c) { S().componentDestroys.push_back(Handle<Component>(c)); }
 
 void SceneManager::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree{&root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* c : subtree[i]->transform().children()) subtree.push_back(&c->gameObject());
-    root.MarkPendingDestroy();
-    for (GameObject* g : subtree)
-        for (auto& c : g->components())
-            if (c->wasEnabled) {
-                c->wasEnabled = false;
-                c->OnDisable();
-            }
-    for (GameObject* g : subtree)
-        for (auto& c : g->components())
-            if (c->awoken) {
-                c->awoken = false;
-                c->OnDestroy();
-            }
+    // The tree as it stands each time it is asked: a goodbye call may leave new children under it.
+    auto subtree = [&root] {
+        std::vector<GameObject*> all{&root};
+        for (size_t i = 0; i < all.size(); ++i)
+            for (Transform* c : all[i]->transform().children()) all.push_back(&c->gameObject());
+        return all;
+    };
+    SayGoodbye(subtree);
     root.transform().SetParent(nullptr, false);
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    std::vector<GameObject*> all = subtree();
+    for (GameObject* g : all) g->MarkPendingDestroy();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* g = *it;
         g->transform().ForgetTree();
         auto owned = g->scene().Release(*g);

@@ -18,6 +18,7 @@ unsigned Transform::version() const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a loop
+    const bool wasActive = owner_.activeInHierarchy();
     Vec3 wp = position();
     float wr = rotation();
     Vec3 ws = lossyScale();
@@ -35,6 +36,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(wp);
     }
     Touch();
+    // Last, so a woken behaviour already sees where it now stands.
+    owner_.ParentActivityChanged(wasActive);
 }
 
 Transform* Transform::GetChild(int index) const {

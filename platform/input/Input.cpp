@@ -62,15 +62,25 @@ void Input::BeginFrame() {
     g.down.clear();
     g.up.clear();
     // A finger that goes down and up between two frames still shows as began this frame, and is
-    // lifted on the next one, so a quick tap is never lost.
+    // lifted on the next one, so a quick tap is never lost. Once one event of a finger waits for the
+    // next frame, the rest of that finger's events wait behind it in order, so a second quick tap
+    // gets its own began and its own lift; other fingers go on as usual.
     std::vector<Event> deferred;
-    std::set<int> endedThisFrame;
+    std::set<int> waiting;
     for (const Event& e : g.queue) {
+        const bool pointer = e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up ||
+                             e.kind == Event::Cancel;
+        if (pointer && waiting.count(e.id)) {
+            deferred.push_back(e);
+            continue;
+        }
         switch (e.kind) {
             case Event::Down: {
                 if (Touch* t = FindTouch(e.id)) {
-                    if (t->phase == TouchPhase::Ended || endedThisFrame.count(e.id)) {
+                    if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+                        // Lifted this frame: the new touch begins on the next one.
                         deferred.push_back(e);
+                        waiting.insert(e.id);
                         break;
                     }
                     t->position = e.pos;
@@ -81,11 +91,8 @@ void Input::BeginFrame() {
                 break;
             }
             case Event::Move:
-                if (Touch* t = FindTouch(e.id); t && t->phase != TouchPhase::Ended) {
-                    if (!deferred.empty()) {
-                        deferred.push_back(e);
-                        break;
-                    }
+                if (Touch* t = FindTouch(e.id);
+                    t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
                     t->deltaPosition += e.pos - t->position;
                     t->position = e.pos;
                     if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -98,9 +105,10 @@ void Input::BeginFrame() {
                     if (t->phase == TouchPhase::Began) {
                         // Keep the began for this frame; the lift arrives next frame.
                         deferred.push_back(e);
-                        endedThisFrame.insert(e.id);
+                        waiting.insert(e.id);
                         break;
                     }
+                    if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) break;
                     if (e.kind == Event::Up) {
                         t->deltaPosition += e.pos - t->position;
                         t->position = e.pos;

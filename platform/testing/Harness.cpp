@@ -1,5 +1,7 @@
 #include "platform/testing/Harness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -56,13 +58,14 @@ void Harness::RunFrames(int n) {
 }
 
 void Harness::RunSeconds(double seconds) {
-    int frames = static_cast<int>(seconds * options_.fps + 0.5);
-    RunFrames(frames);
+    // Counted wide: a script's long wait must not overflow the frame count.
+    const long long frames = std::llround(std::max(0.0, seconds) * options_.fps);
+    for (long long i = 0; i < frames; ++i) runtime_->Frame();
 }
 
 bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    int limit = static_cast<int>(maxSeconds * options_.fps + 0.5);
-    for (int i = 0; i < limit; ++i) {
+    const long long limit = std::llround(std::max(0.0, maxSeconds) * options_.fps);
+    for (long long i = 0; i < limit; ++i) {
         if (done()) return true;
         runtime_->Frame();
     }

@@ -44,7 +44,7 @@ double Number(const std::string& word, const char* what) {
 
 int Whole(const std::string& word, const char* what) {
     double v = Number(word, what);
-    if (v != std::floor(v) || std::fabs(v) > 2147483647.0)
+    if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0)
         throw ScriptError(std::string("expected a whole number for ") + what + ", got \"" + word + "\"");
     return static_cast<int>(v);
 }

@@ -50,7 +50,7 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     p.stepAtSuspend = Time::fixedStepCount();
     p.condition = std::move(condition);
     if (kind == WaitKind::Seconds) p.until = Time::timeAsDouble() + value;
-    if (kind == WaitKind::SecondsRealtime) p.until = Time::unscaledTime() + value;
+    if (kind == WaitKind::SecondsRealtime) p.until = Time::unscaledTimeAsDouble() + value;
 }
 
 namespace {
@@ -95,6 +95,10 @@ Routine::Handle Leaf(Routine::Handle h) {
     return h;
 }
 
+// A wait is due once its time is reached to within a microsecond: 0.2 s is not exact in binary and
+// frame times add up a hair short, which would otherwise make such a wait a whole frame late.
+constexpr double kDueSlack = 1e-6;
+
 bool Ready(const Routine::promise_type& p, RoutineRunner::Phase phase) {
     using P = RoutineRunner::Phase;
     switch (p.wait) {
@@ -107,9 +111,9 @@ bool Ready(const Routine::promise_type& p, RoutineRunner::Phase phase) {
         case WaitKind::Frame:
             return phase == P::Frame && Time::frameCount() > p.frameAtSuspend;
         case WaitKind::Seconds:
-            return phase == P::Frame && Time::frameCount() > p.frameAtSuspend && Time::timeAsDouble() >= p.until;
+            return phase == P::Frame && Time::frameCount() > p.frameAtSuspend && Time::timeAsDouble() >= p.until - kDueSlack;
         case WaitKind::SecondsRealtime:
-            return phase == P::Frame && Time::frameCount() > p.frameAtSuspend && Time::unscaledTime() >= p.until;
+            return phase == P::Frame && Time::frameCount() > p.frameAtSuspend && Time::unscaledTimeAsDouble() >= p.until - kDueSlack;
         case WaitKind::Until:
             return phase == P::Frame && (!p.condition || p.condition());
     }
@@ -197,14 +201,24 @@ int RoutineRunner::Count() {
 
 void RoutineRunner::Run(Phase phase) {
     auto& s = S();
-    // Routines started during this pass wait for the next one.
+    // Routines started during this pass wait for the next one. The whole pass counts as running:
+    // a WaitUntil condition is asked out here and may start or stop routines, so nothing is
+    // removed from the list (or destroyed under the condition) until the pass is over.
     size_t n = s.entries.size();
-    for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
-        Entry& e = *s.entries[i];
-        if (e.stopped) continue;
-        Routine::Handle leaf = Leaf(e.root);
-        if (!Ready(leaf.promise(), phase)) continue;
-        if (Resume(e, leaf)) e.stopped = true;
+    {
+        // Held even when a condition throws, so later passes can still clear stopped routines.
+        struct Running {
+            int& depth;
+            explicit Running(int& d) : depth(d) { ++depth; }
+            ~Running() { --depth; }
+        } running(s.depth);
+        for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
+            Entry& e = *s.entries[i];
+            if (e.stopped) continue;
+            Routine::Handle leaf = Leaf(e.root);
+            if (!Ready(leaf.promise(), phase) || e.stopped) continue;
+            if (Resume(e, leaf)) e.stopped = true;
+        }
     }
     Compact();
 }

@@ -17,6 +17,7 @@ float Time::unscaledDeltaTime() { return static_cast<float>(g.unscaledDt); }
 float Time::time() { return static_cast<float>(g.inFixed ? g.fixedTime : g.time); }
 double Time::timeAsDouble() { return g.inFixed ? g.fixedTime : g.time; }
 float Time::unscaledTime() { return static_cast<float>(g.unscaledTime); }
+double Time::unscaledTimeAsDouble() { return g.unscaledTime; }
 float Time::fixedTime() { return static_cast<float>(g.fixedTime); }
 float Time::timeScale() { return g.scale; }
 void Time::SetTimeScale(float scale) { g.scale = scale < 0 ? 0 : scale; }

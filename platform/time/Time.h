@@ -14,6 +14,7 @@ public:
     static float time();            // scaled game time since start-up, seconds
     static double timeAsDouble();
     static float unscaledTime();
+    static double unscaledTimeAsDouble();
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float fixedTime();
     static float timeScale();

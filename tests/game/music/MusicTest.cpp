@@ -451,4 +451,23 @@ TEST_F(MusicTest, SwitchesWithoutAMusicPlayerStillSetTheMixer) {
     EXPECT_EQ(store->GetInt("MusicOn", -1), 1);
 }
 
+
+TEST_F(MusicTest, MusicTurnedOnLaterIsNotStartedOverByTheNextMenu) {
+    // Off at launch, so the first menu leaves it silent; turned on in the race, it plays from the
+    // first track, and the menus after that let it play on.
+    store->SetInt("MusicOn", 0);
+    Load("Init");
+    Load("Menu");
+    Load("Game");
+    SwitchMusic(true);
+    Run(1.0);
+    MusicManager& m = Player();
+    ASSERT_TRUE(m.audioSource->isPlaying());
+    float at = m.audioSource->time();
+    Load("Menu");
+    Run(0.5);
+    EXPECT_NEAR(m.audioSource->time() - at, 0.5 + 2 * kFrame, 0.03);
+    EXPECT_FALSE(m.StartMusic);
+    EXPECT_EQ(TrackHeard(Hear(0.3)), 0);
+}
 }  // namespace

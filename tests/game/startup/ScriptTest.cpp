@@ -5,6 +5,7 @@
 
 #include "Scenes/SceneList.h"
 #include "platform/core/SceneManager.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
 
@@ -82,4 +83,21 @@ TEST_F(ScriptTest, SceneCommandAndComments) {
     EXPECT_EQ(r.out, "Init\nMenu\nMenu\n");
 }
 
+
+TEST_F(ScriptTest, WholeNumbersCoverTheWholeIntRangeAndNoMore) {
+    struct Case {
+        const char* value;
+        int status;
+        int stored;
+    };
+    for (Case c : {Case{"-2147483648", 0, -2147483647 - 1}, Case{"2147483647", 0, 2147483647}, Case{"-0", 0, 0},
+                   Case{"2147483648", 2, 0}, Case{"-2147483649", 2, 0}, Case{"1.5", 2, 0}}) {
+        Harness game;
+        game.Start("Init");
+        std::ostringstream out, err;
+        std::istringstream in(std::string("set K int ") + c.value + "\n");
+        EXPECT_EQ(ScriptRunner(game, out, err).Run(in), c.status) << c.value << ": " << err.str();
+        EXPECT_EQ(game.Store().GetInt("K", 0), c.stored) << c.value;
+    }
+}
 }  // namespace

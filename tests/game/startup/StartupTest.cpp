@@ -202,4 +202,99 @@ TEST_F(StartupTest, OddSavedDataNeverStopsStartUp) {
     EXPECT_EQ(SplitList(store.GetString("CarString", "")).size(), 175u);
 }
 
+
+TEST_F(StartupTest, OnlyASwitchThatIsOffTouchesTheMixer) {
+    struct Case {
+        int sound, music;
+        float soundDb, musicDb;  // the mixer's own values stand for a switch that is on
+    };
+    for (Case c : {Case{0, 1, -80, -7}, Case{1, 0, -5, -80}, Case{0, 0, -80, -80}, Case{1, 1, -5, -7}}) {
+        Harness game;
+        game.Store().SetInt("SoundOn", c.sound);
+        game.Store().SetInt("MusicOn", c.music);
+        AudioMixer::SetFloat("Sound", -5);
+        AudioMixer::SetFloat("Music", -7);
+        game.Start("Init");
+        game.RunFrames(1);
+        float sound = 1, music = 1;
+        ASSERT_TRUE(AudioMixer::GetFloat("Sound", sound));
+        ASSERT_TRUE(AudioMixer::GetFloat("Music", music));
+        SCOPED_TRACE(::testing::Message() << "sound " << c.sound << ", music " << c.music);
+        EXPECT_FLOAT_EQ(sound, c.soundDb);
+        EXPECT_FLOAT_EQ(music, c.musicDb);
+    }
+}
+
+TEST_F(StartupTest, ALanguageIsRestoredOnlyOnALaterLaunch) {
+    // A stored language without "SoundOn" is still a first launch: the first-run values are
+    // written and the language found at launch stands.
+    Harness game;
+    game.Store().SetInt("LocaleID", 2);
+    const std::string atLaunch = Localization::SelectedCode();
+    ASSERT_NE(atLaunch, Localization::AvailableLocales()[2].code);
+    g_localeAtMenu.clear();
+    game.Start("Init");
+    game.RunSeconds(3.1);
+    EXPECT_EQ(game.Scene(), "Menu");
+    EXPECT_EQ(g_localeAtMenu, atLaunch);
+    EXPECT_EQ(game.Store().GetInt("SoundOn", 0), 1);
+}
+
+TEST_F(StartupTest, TheTruckListIsKeptAsLongAsTheCatalogue) {
+    const int n = static_cast<int>(game::Cars::Get().carSpritesA.size());
+    std::vector<std::string> full(n, "0");
+    for (int i : {0, 1, 2, 3, 4, 60}) full[i] = "1";
+    auto shortBy = [&](int k) { return JoinList({full.begin(), full.end() - k}); };
+    struct Case {
+        const char* what;
+        int numCars;
+        std::string stored;
+        std::string last;  // the last truck's flag afterwards
+    };
+    const Case cases[] = {
+        // The size right, the list not: kept flags, "0" for the missing, extra ones cut off.
+        {"a short list", n, shortBy(30), "0"},
+        {"a long list", n, JoinList(full) + ",1,1", "0"},
+        {"an empty list", n, "", "0"},
+        // Stopped after the list was fitted but before the size was saved: fitting again keeps it.
+        {"a fitted list under the old size", n - 5, JoinList(full), "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness game;
+        auto& store = game.Store();
+        store.SetInt("SoundOn", 1);
+        store.SetInt("EventCarID", 174);
+        store.SetInt("NumCars", c.numCars);
+        store.SetString("CarString", c.stored);
+        game.Start("Init");
+        game.RunFrames(1);
+        EXPECT_EQ(store.GetInt("NumCars", 0), n);
+        auto entries = SplitList(store.GetString("CarString", ""));
+        ASSERT_EQ(entries.size(), static_cast<size_t>(n));
+        if (!c.stored.empty()) {
+            for (int i : {0, 4, 5, 60}) EXPECT_EQ(entries[i], full[i]) << i;
+        }
+        EXPECT_EQ(entries[n - 1], c.last);
+    }
+    // An owned last truck stays owned while the catalogue keeps its size.
+    full[n - 1] = "1";
+    Harness game;
+    game.Store().SetInt("SoundOn", 1);
+    game.Store().SetInt("NumCars", n);
+    game.Store().SetString("CarString", JoinList(full));
+    game.Start("Init");
+    game.RunFrames(1);
+    EXPECT_EQ(game.Store().GetString("CarString", ""), JoinList(full));
+}
+
+TEST_F(StartupTest, AnUnknownSavedSceneOpensTheMenu) {
+    for (const char* saved : {"Nowhere", ""}) {
+        Harness game;
+        game.Store().SetString("SceneName", saved);
+        game.Start("LoadGame");
+        game.RunSeconds(1.1);
+        EXPECT_EQ(game.Scene(), "Menu") << '"' << saved << '"';
+    }
+}
 }  // namespace

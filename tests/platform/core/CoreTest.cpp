@@ -234,4 +234,153 @@ TEST_F(CoreTest, TemplateTreeAwakesOnceBuilt) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "piece.Awake"), 1);
 }
 
+
+// A behaviour that counts its frames and runs a routine, to see what a move in the tree does to it.
+struct Ticker : Behaviour {
+    int updates = 0, awakes = 0, enables = 0, disables = 0, routineTicks = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void Update() override { ++updates; }
+    static Routine Tick(Ticker* t) {
+        for (;;) {
+            co_await NextFrame();
+            ++t->routineTicks;
+        }
+    }
+};
+
+TEST_F(CoreTest, MovingUnderAParentOfOtherActivityWakesOrSendsToSleep) {
+    SceneManager::Register("A", [](Scene& s) {
+        s.CreateObject("awake");
+        s.CreateObject("asleep").SetActive(false);
+    });
+    Load("A");
+    GameObject& awake = *GameObject::Find("awake");
+    GameObject& asleep = *SceneManager::ActiveScene().FindByPath("asleep", true);
+
+    // Made under a hidden parent, then moved out into view: it wakes, starts and runs.
+    auto& late = SceneManager::ActiveScene().CreateObject("late", &asleep).AddComponent<Ticker>();
+    EXPECT_EQ(late.awakes, 0);
+    late.transform().SetParent(&awake.transform());
+    EXPECT_TRUE(late.gameObject().activeInHierarchy());
+    EXPECT_EQ(late.awakes, 1);
+    EXPECT_EQ(late.enables, 1);
+    Frame();
+    EXPECT_EQ(late.updates, 1);
+
+    // Moved under the hidden parent: disabled, and its routines end as on deactivation.
+    late.StartRoutine(Ticker::Tick(&late));
+    Frame();
+    ASSERT_EQ(late.routineTicks, 1);
+    late.transform().SetParent(&asleep.transform());
+    EXPECT_EQ(late.disables, 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(late.updates, 2);
+    EXPECT_EQ(late.routineTicks, 1);
+    EXPECT_EQ(RoutineRunner::CountFor(&late), 0);
+
+    // And back: enabled again, never a second Awake.
+    late.transform().SetParent(nullptr);
+    EXPECT_EQ(late.enables, 2);
+    EXPECT_EQ(late.awakes, 1);
+    Frame();
+    EXPECT_EQ(late.updates, 3);
+}
+
+TEST_F(CoreTest, DestroyingAChildOfAHiddenParentNeverWakesIt) {
+    // Never active, so never awake: it goes without a single call.
+    SceneManager::Register("A", [](Scene& s) {
+        auto& p = s.CreateObject("p");
+        s.CreateObject("c", &p).AddComponent<Recorder>("c");
+        p.SetActive(false);
+    });
+    Load("A");
+    g_calls.clear();
+    Handle<GameObject> c(SceneManager::ActiveScene().FindByPath("p/c", true));
+    Destroy(c.get());
+    Frame();
+    EXPECT_FALSE(c);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{}));
+}
+
+TEST_F(CoreTest, KeepingAChildAcrossLoadsKeepsOnlyThatChild) {
+    Handle<GameObject> canvas, player, button;
+    SceneManager::Register("A", [&](Scene& s) {
+        auto& c = s.CreateObject("Canvas");
+        c.transform().SetLocalPosition({100, 50});
+        canvas = c;
+        button = s.CreateObject("Button", &c);
+        auto& p = s.CreateObject("Player", &c);
+        p.transform().SetLocalPosition({1, 2});
+        player = p;
+    });
+    SceneManager::Register("B", [](Scene& s) { s.CreateObject("Other"); });
+    Load("A");
+    DontDestroyOnLoad(*player);
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_EQ(player->transform().position(), (Vec3{101, 52, 0}));
+    Load("B");
+    EXPECT_TRUE(player);
+    EXPECT_EQ(&player->scene(), &SceneManager::PersistentScene());
+    // The screen it sat in went with its scene.
+    EXPECT_FALSE(canvas);
+    EXPECT_FALSE(button);
+}
+
+TEST_F(CoreTest, MovingBetweenScenesFollowsTheNewParent) {
+    SceneManager::Register("A", [](Scene& s) { s.CreateObject("Stage"); });
+    Load("A");
+    Scene& persistent = SceneManager::PersistentScene();
+    auto& keeper = persistent.CreateObject("Keeper");
+    auto& visitor = persistent.CreateObject("Visitor");
+    Ticker* ticker = &visitor.AddComponent<Ticker>();
+    Handle<GameObject> v(visitor);
+    // Under a scene object it belongs to that scene and goes with it...
+    visitor.transform().SetParent(&GameObject::Find("Stage")->transform());
+    EXPECT_EQ(&visitor.scene(), &SceneManager::ActiveScene());
+    // ...and moved back under a kept object it is kept again.
+    visitor.transform().SetParent(&keeper.transform());
+    EXPECT_EQ(&visitor.scene(), &persistent);
+    Load("A");
+    ASSERT_TRUE(v);
+    Frame();
+    EXPECT_GT(ticker->updates, 0);
+}
+
+// Leaves a puff of smoke behind when it goes, as props do.
+struct Puffer : Behaviour {
+    int* puffs;
+    explicit Puffer(int* p) : puffs(p) {}
+    void OnDisable() override { gameObject().AddComponent<Recorder>("late"); }
+    void OnDestroy() override {
+        for (int i = 0; i < 64; ++i) {
+            auto& puff = SceneManager::ActiveScene().CreateObject("Puff", &gameObject());
+            puff.AddComponent<Recorder>("puff");
+            ++*puffs;
+        }
+    }
+};
+
+TEST_F(CoreTest, ObjectsMadeWhileTheirSceneOrParentGoesAwayGoWithIt) {
+    int puffs = 0;
+    SceneManager::Register("A", [&](Scene& s) {
+        for (int i = 0; i < 4; ++i) s.CreateObject("Crate").AddComponent<Puffer>(&puffs);
+    });
+    SceneManager::Register("B", [](Scene& s) { s.CreateObject("Other"); });
+    Load("A");
+    // One destroyed on its own: the puffs made under it go with it.
+    Handle<GameObject> crate(GameObject::Find("Crate"));
+    Destroy(crate.get());
+    Frame();
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(puffs, 64);
+    EXPECT_EQ(SceneManager::ActiveScene().objects().size(), 3u);
+    // The rest with their scene.
+    Load("B");
+    EXPECT_EQ(puffs, 4 * 64);
+    EXPECT_EQ(GameObject::Find("Puff"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene().objects().size(), 1u);
+    EXPECT_EQ(SceneManager::PersistentScene().objects().size(), 0u);
+}
 }  // namespace

@@ -206,4 +206,61 @@ TEST_F(RoutineTest, ExceptionIsReportedAndEndsTheRoutine) {
     EXPECT_EQ(RoutineRunner::CountFor(host), 0);
 }
 
+
+TEST_F(RoutineTest, ASecondsWaitEndsInTheFrameItsTimeIsReached) {
+    // At 60 frames a second a wait of k/60 s ends k frames later: never a frame late because
+    // 0.2 is not exact in binary or the frame times add up a hair short.
+    struct Case {
+        float seconds;
+        int frames;
+        bool realtime;
+    };
+    for (Case c : {Case{0.1f, 6, false}, Case{0.2f, 12, false}, Case{0.25f, 15, false}, Case{1.0f, 60, false},
+                   Case{3.0f, 180, false}, Case{7.0f, 420, false}, Case{0.2f, 12, true}, Case{0.25f, 15, true}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << (c.realtime ? " realtime" : ""));
+        Frames(37);  // somewhere along the clock, not at a round time
+        int done = 0;
+        auto r = [](float s, bool real, int* d) -> Routine {
+            if (real)
+                co_await WaitForSecondsRealtime(s);
+            else
+                co_await WaitForSeconds(s);
+            *d = 1;
+        };
+        host->StartRoutine(r(c.seconds, c.realtime, &done));
+        Frames(c.frames - 1);
+        EXPECT_EQ(done, 0);
+        Frame();
+        EXPECT_EQ(done, 1);
+    }
+}
+
+TEST_F(RoutineTest, AWaitUntilConditionMayStopOrStartRoutines) {
+    // The condition is asked outside the routine itself; what it does must not pull the list of
+    // routines from under the runner.
+    int others = 0, started = 0, resumed = 0;
+    auto counting = [](int* n) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            ++*n;
+        }
+    };
+    auto& second = host->gameObject().AddComponent<Host>();
+    second.StartRoutine(counting(&others));
+    auto gate = [](Host* h, Host* other, int* s, int* r, auto count) -> Routine {
+        co_await WaitUntil([=] {
+            other->StartRoutine(count(s));  // a new routine, from inside the condition
+            h->StopAllRoutines();           // and this one given up
+            return true;
+        });
+        ++*r;
+    };
+    host->StartRoutine(gate(host, &second, &started, &resumed, counting));
+    second.StartRoutine(counting(&others));
+    Frames(3);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(RoutineRunner::CountFor(host), 0);
+    EXPECT_EQ(started, 2);      // started in the first frame, on in the next two
+    EXPECT_EQ(others, 2 * 3);   // neither of the two others skipped a frame
+}
 }  // namespace
