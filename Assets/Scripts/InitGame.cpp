@@ -41,6 +41,8 @@ void InitGame::Start() {
     const int N = Trucks ? static_cast<int>(Trucks->carSpritesA.size()) : 0;
 
     if (!PlayerPrefs::HasKey("SoundOn")) {
+        // One batch: a first launch cut short must not leave "SoundOn" without the truck list.
+        PlayerPrefs::BeginBatch();
         PlayerPrefs::SetInt("isNBO", 0);
         PlayerPrefs::SetInt("SoundOn", 1);
         PlayerPrefs::SetInt("MusicOn", 1);
@@ -60,6 +62,7 @@ void InitGame::Start() {
         std::vector<std::string> cars;
         for (int i = 0; i < N; ++i) cars.push_back(i < 5 ? "1" : "0");
         PlayerPrefs::SetString("CarString", JoinList(cars));
+        PlayerPrefs::EndBatch();
     } else if (PlayerPrefs::HasKey("LocaleID")) {
         LocaleID = PlayerPrefs::GetInt("LocaleID", 4);
         SetLocale = true;

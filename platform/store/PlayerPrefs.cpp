@@ -35,3 +35,12 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 bool PlayerPrefs::HasKey(const std::string& key) { return g_store && g_store->HasKey(key); }
 
 }  // namespace platform
+
+namespace platform {
+void PlayerPrefs::BeginBatch() {
+    if (SettingsStore* s = Store()) s->BeginBatch();
+}
+void PlayerPrefs::EndBatch() {
+    if (SettingsStore* s = Store()) s->EndBatch();
+}
+}  // namespace platform

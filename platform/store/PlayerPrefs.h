@@ -21,6 +21,9 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // Writes between the two land together (see SettingsStore::BeginBatch).
+    static void BeginBatch();
+    static void EndBatch();
 };
 
 }  // namespace platform

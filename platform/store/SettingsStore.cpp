@@ -116,6 +116,11 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
 
 SettingsStore::~SettingsStore() {
+    // A normal close keeps what an unfinished batch wrote.
+    if (batchDepth_ > 0) {
+        batchDepth_ = 1;
+        EndBatch();
+    }
     for (sqlite3_stmt* s : {read_, write_, has_, all_}) sqlite3_finalize(s);
     sqlite3_close(db_);
 }
@@ -293,6 +298,23 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     BindText(BeginWrite(key, "text"), 3, value);
     CommitWrite(key);
+}
+
+void SettingsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_) {
+        writeFailureReported_ = true;
+        std::fprintf(stderr, "SettingsStore: starting a batch failed (%s)\n", sqlite3_errmsg(db_));
+    }
+}
+
+void SettingsStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (sqlite3_get_autocommit(db_)) return;  // the batch never opened
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_) {
+        writeFailureReported_ = true;
+        std::fprintf(stderr, "SettingsStore: saving a batch failed (%s)\n", sqlite3_errmsg(db_));
+    }
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::All() const {

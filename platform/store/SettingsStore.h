@@ -42,6 +42,12 @@ public:
 
     bool HasKey(const std::string& key) const;
 
+    // Writes between BeginBatch and EndBatch land together or not at all (the first-run pass: a
+    // stop half-way must not leave a store that looks set up but owns no trucks). Batches nest;
+    // the outermost EndBatch makes them durable.
+    void BeginBatch();
+    void EndBatch();
+
     // Every entry, sorted by key.
     std::vector<Entry> All() const;
 
@@ -61,6 +67,7 @@ private:
     bool Find(const std::string& key, const char* type) const;
 
     sqlite3* db_ = nullptr;
+    int batchDepth_ = 0;
     std::filesystem::path file_;
     sqlite3_stmt* read_ = nullptr;
     sqlite3_stmt* write_ = nullptr;

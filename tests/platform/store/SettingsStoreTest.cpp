@@ -189,4 +189,42 @@ TEST(SettingsStoreDurability, KillMidBurstLeavesAPrefixOfTheWrites) {
     }
 }
 
+// A batch lands whole or not at all: a process that dies inside one leaves none of its writes,
+// and the writes made before it stay.
+TEST(SettingsStoreDurability, DeathInsideABatchLeavesNoneOfIt) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto s = SettingsStore::Open(dir.path());
+        if (!s) _exit(3);
+        s->SetInt("Before", 1);
+        s->BeginBatch();
+        s->SetInt("SoundOn", 1);
+        s->SetString("CarString", "1,1,0");
+        _exit(0);  // gone before the batch ends: no destructor, no commit
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    auto s = SettingsStore::Open(dir.path());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetInt("Before", 0), 1);
+    EXPECT_FALSE(s->HasKey("SoundOn"));
+    EXPECT_FALSE(s->HasKey("CarString"));
+}
+
+TEST_F(SettingsStoreTest, NestedBatchesLandAtTheOutermostEnd) {
+    store->BeginBatch();
+    store->SetInt("A", 1);
+    store->BeginBatch();
+    store->SetInt("B", 2);
+    store->EndBatch();
+    EXPECT_EQ(store->GetInt("B", 0), 2);  // visible to the game at once
+    store->EndBatch();
+    store->EndBatch();  // one too many is harmless
+    Reopen();
+    EXPECT_EQ(store->GetInt("A", 0), 1);
+    EXPECT_EQ(store->GetInt("B", 0), 2);
+}
+
 }  // namespace
