@@ -136,6 +136,9 @@ public:
     bool RaisesAdEventsOnMainThread() const override { return onMain_; }
     void LoadInterstitial(const std::string& unit, const AdRequest& request, InterstitialAd::LoadCallback done) override;
     void LoadRewarded(const std::string& unit, const AdRequest& request, RewardedAd::LoadCallback done) override;
+    // Both full-screen kinds load alike: refused or filled on the worker, answered through Raise.
+    template <class Ad, class Callback>
+    void LoadFullScreen(int creativeKind, const std::string& unit, Callback done);
     std::shared_ptr<BannerView> CreateBannerView(const std::string& unit, AdSize size, AdPosition position) override;
 
     // --- the desktop's own
@@ -341,9 +344,9 @@ private:
     int loadSerial_ = 0;
 };
 
-void Desktop::LoadInterstitial(const std::string& unit, const AdRequest&, InterstitialAd::LoadCallback done) {
-    Count(&Stats::interstitialLoads);
-    worker_.Post(LoadDelay(), [this, unit, done = std::move(done)] {
+template <class Ad, class Callback>
+void Desktop::LoadFullScreen(int creativeKind, const std::string& unit, Callback done) {
+    worker_.Post(LoadDelay(), [this, creativeKind, unit, done = std::move(done)] {
         if (auto refusal = Refusal()) {
             Count(&Stats::loadFailures);
             Raise([done, e = *refusal] {
@@ -351,30 +354,22 @@ void Desktop::LoadInterstitial(const std::string& unit, const AdRequest&, Inters
             });
             return;
         }
-        auto ad = std::make_shared<DesktopInterstitial>();
-        ad->state.creative = NextCreative(0, unit, ad->state.info);
+        auto ad = std::make_shared<Ad>();
+        ad->state.creative = NextCreative(creativeKind, unit, ad->state.info);
         Raise([done, ad] {
             if (done) done(ad, std::nullopt);
         });
     });
 }
 
+void Desktop::LoadInterstitial(const std::string& unit, const AdRequest&, InterstitialAd::LoadCallback done) {
+    Count(&Stats::interstitialLoads);
+    LoadFullScreen<DesktopInterstitial>(0, unit, std::move(done));
+}
+
 void Desktop::LoadRewarded(const std::string& unit, const AdRequest&, RewardedAd::LoadCallback done) {
     Count(&Stats::rewardedLoads);
-    worker_.Post(LoadDelay(), [this, unit, done = std::move(done)] {
-        if (auto refusal = Refusal()) {
-            Count(&Stats::loadFailures);
-            Raise([done, e = *refusal] {
-                if (done) done(nullptr, e);
-            });
-            return;
-        }
-        auto ad = std::make_shared<DesktopRewarded>();
-        ad->state.creative = NextCreative(1, unit, ad->state.info);
-        Raise([done, ad] {
-            if (done) done(ad, std::nullopt);
-        });
-    });
+    LoadFullScreen<DesktopRewarded>(1, unit, std::move(done));
 }
 
 std::shared_ptr<BannerView> Desktop::CreateBannerView(const std::string& unit, AdSize size, AdPosition position) {
