@@ -241,7 +241,9 @@ AdError ShowRefusal(FullScreenState::Phase phase) {
     return {error_code::kAlreadyUsed, "The ad has already been shown."};
 }
 
-class DesktopInterstitial : public InterstitialAd, public std::enable_shared_from_this<DesktopInterstitial> {
+// What both full-screen kinds answer alike, from their shared state.
+template <class Ad>
+class DesktopFullScreen : public Ad {
 public:
     bool CanShowAd() const override {
         std::lock_guard lock(state.m);
@@ -252,25 +254,20 @@ public:
         std::lock_guard lock(state.m);
         return state.info;
     }
-    void Show() override { D().Open(shared_from_this(), state, AdKind::Interstitial, {}); }
     FullScreenState state;
 };
 
-class DesktopRewarded : public RewardedAd, public std::enable_shared_from_this<DesktopRewarded> {
+class DesktopInterstitial : public DesktopFullScreen<InterstitialAd>,
+                            public std::enable_shared_from_this<DesktopInterstitial> {
 public:
-    bool CanShowAd() const override {
-        std::lock_guard lock(state.m);
-        return state.phase == FullScreenState::Phase::Ready;
-    }
-    void Destroy() override { D().Forget(state); }
-    ResponseInfo GetResponseInfo() const override {
-        std::lock_guard lock(state.m);
-        return state.info;
-    }
+    void Show() override { D().Open(shared_from_this(), state, AdKind::Interstitial, {}); }
+};
+
+class DesktopRewarded : public DesktopFullScreen<RewardedAd>, public std::enable_shared_from_this<DesktopRewarded> {
+public:
     void Show(std::function<void(Reward)> earned) override {
         D().Open(shared_from_this(), state, AdKind::Rewarded, std::move(earned));
     }
-    FullScreenState state;
 };
 
 class DesktopBanner : public BannerView, public std::enable_shared_from_this<DesktopBanner> {

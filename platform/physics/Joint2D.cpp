@@ -124,25 +124,28 @@ void WheelJoint2D::SetSuspension(JointSuspension2D s) {
     if (axisChanged) DestroyJoint();
     else ApplySettings();
 }
-void WheelJoint2D::SetUseMotor(bool on) {
-    useMotor_ = on;
-    ApplySettings();
-}
-void WheelJoint2D::SetMotor(JointMotor2D m) {
-    motor_ = m;
-    ApplySettings();
-}
-void WheelJoint2D::SetLimits(bool on, float lower, float upper) {
-    useLimits_ = on;
-    lower_ = std::min(lower, upper);
-    upper_ = std::max(lower, upper);
-    ApplySettings();
-}
 float WheelJoint2D::jointTranslation() const {
     return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointTranslation() : 0.f;
 }
 float WheelJoint2D::jointSpeed() const {
     return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointAngularSpeed() * kDeg : 0.f;
+}
+
+// ---- motor and limits ----------------------------------------------------------------------
+
+void MotorJoint2D::SetUseMotor(bool on) {
+    useMotor_ = on;
+    ApplySettings();
+}
+void MotorJoint2D::SetMotor(JointMotor2D m) {
+    motor_ = m;
+    ApplySettings();
+}
+void MotorJoint2D::StoreLimits(bool on, float a, float b) {
+    useLimits_ = on;
+    lower_ = std::min(a, b);
+    upper_ = std::max(a, b);
+    ApplySettings();
 }
 
 // ---- hinge -----------------------------------------------------------------------------------
@@ -160,8 +163,8 @@ b2Joint* HingeJoint2D::Create(Rigidbody2D& self, Rigidbody2D* other, Vec2 worldA
     d.motorSpeed = motor_.motorSpeedDegPerSec * kRad;
     d.maxMotorTorque = motor_.maxMotorTorque;
     d.enableLimit = useLimits_;
-    d.lowerAngle = min_ * kRad;
-    d.upperAngle = max_ * kRad;
+    d.lowerAngle = lower_ * kRad;
+    d.upperAngle = upper_ * kRad;
     return w.world().CreateJoint(&d);
 }
 
@@ -172,25 +175,11 @@ void HingeJoint2D::ApplySettings() {
     j->SetMotorSpeed(motor_.motorSpeedDegPerSec * kRad);
     j->SetMaxMotorTorque(motor_.maxMotorTorque);
     j->EnableLimit(useLimits_);
-    j->SetLimits(min_ * kRad, max_ * kRad);
+    j->SetLimits(lower_ * kRad, upper_ * kRad);
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
 }
 
-void HingeJoint2D::SetUseMotor(bool on) {
-    useMotor_ = on;
-    ApplySettings();
-}
-void HingeJoint2D::SetMotor(JointMotor2D m) {
-    motor_ = m;
-    ApplySettings();
-}
-void HingeJoint2D::SetLimits(bool on, float minDegrees, float maxDegrees) {
-    useLimits_ = on;
-    min_ = std::min(minDegrees, maxDegrees);
-    max_ = std::max(minDegrees, maxDegrees);
-    ApplySettings();
-}
 float HingeJoint2D::jointAngle() const {
     return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kDeg : 0.f;
 }

@@ -71,18 +71,34 @@ private:
     bool registered_ = false;
 };
 
-// A wheel on a spring: the connected body (the wheel) slides along the axis and turns freely.
-class WheelJoint2D : public Joint2D {
+// A joint with a motor and a pair of limits: the wheel and the hinge share these settings.
+class MotorJoint2D : public Joint2D {
 public:
-    const JointSuspension2D& suspension() const { return suspension_; }
-    void SetSuspension(JointSuspension2D s);
     bool useMotor() const { return useMotor_; }
     void SetUseMotor(bool on);
     const JointMotor2D& motor() const { return motor_; }
     void SetMotor(JointMotor2D m);
-    // Travel limits along the axis, metres (off by default).
     bool useLimits() const { return useLimits_; }
-    void SetLimits(bool on, float lower = -0.25f, float upper = 0.25f);
+
+protected:
+    void StoreLimits(bool on, float a, float b);  // kept in order, then applied
+    bool useMotor_ = false;
+    JointMotor2D motor_{};
+    bool useLimits_ = false;
+    float lower_ = 0, upper_ = 0;
+};
+
+// A wheel on a spring: the connected body (the wheel) slides along the axis and turns freely.
+class WheelJoint2D : public MotorJoint2D {
+public:
+    WheelJoint2D() {
+        lower_ = -0.25f;
+        upper_ = 0.25f;
+    }
+    const JointSuspension2D& suspension() const { return suspension_; }
+    void SetSuspension(JointSuspension2D s);
+    // Travel limits along the axis, metres (off by default).
+    void SetLimits(bool on, float lower = -0.25f, float upper = 0.25f) { StoreLimits(on, lower, upper); }
     float jointTranslation() const;  // metres along the axis
     float jointSpeed() const;        // degrees per second of the wheel relative to the body
     void Track() override;
@@ -93,33 +109,19 @@ protected:
 
 private:
     JointSuspension2D suspension_{};
-    bool useMotor_ = false;
-    JointMotor2D motor_{};
-    bool useLimits_ = false;
-    float lower_ = -0.25f, upper_ = 0.25f;
 };
 
 // A pin: both bodies turn about the anchor. Without a connected body it pins to the world.
-class HingeJoint2D : public Joint2D {
+class HingeJoint2D : public MotorJoint2D {
 public:
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool on);
-    const JointMotor2D& motor() const { return motor_; }
-    void SetMotor(JointMotor2D m);
-    bool useLimits() const { return useLimits_; }
-    void SetLimits(bool on, float minDegrees = 0, float maxDegrees = 0);
+    // Turning limits in degrees (off by default).
+    void SetLimits(bool on, float minDegrees = 0, float maxDegrees = 0) { StoreLimits(on, minDegrees, maxDegrees); }
     float jointAngle() const;  // degrees
     float jointSpeed() const;  // degrees per second
 
 protected:
     b2Joint* Create(Rigidbody2D& self, Rigidbody2D* other, Vec2 worldAnchor, Vec2 otherLocal) override;
     void ApplySettings() override;
-
-private:
-    bool useMotor_ = false;
-    JointMotor2D motor_{};
-    bool useLimits_ = false;
-    float min_ = 0, max_ = 0;
 };
 
 }  // namespace platform
