@@ -53,6 +53,8 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Daily quests.
+    quests/collect.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

@@ -1,8 +1,10 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/EventScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/QuestsScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
 
@@ -14,6 +16,8 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterPhysicsTestScene();
+    RegisterQuestsScene();
+    RegisterEventScene();
 }
 
 }  // namespace game

@@ -1,0 +1,309 @@
+#include "Scenes/EventScene.h"
+
+#include <string>
+
+#include "Scripts/Cars.h"
+#include "Scripts/EventManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vec2 kStarCounter{560, 440};
+constexpr float kRoadScale = 2;  // the road is drawn at 30 units a win; shown twice as long
+constexpr float kRoadY = -80;    // the road's centre line in the scroll content
+constexpr int kMilestones[] = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+constexpr Color kInk = Color::Bytes(43, 35, 64);
+
+// Where the tap sequences stand: ours to choose, kept out of every text.
+constexpr std::array<int, EventManager::kCodeTaps> kCode1{0, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 1};
+constexpr std::array<int, EventManager::kCodeTaps> kCode2{1, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0};
+constexpr std::array<int, EventManager::kCodeTaps> kCode3{1, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0};
+
+Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
+    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
+    img.raycastTarget = false;
+    img.preserveAspect = true;
+    return img;
+}
+
+Image& Sliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
+    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
+    img.type = Image::Type::Sliced;
+    img.raycastTarget = false;
+    return img;
+}
+
+Text& Label(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, int fontSize, Color color = Color::White()) {
+    Text& t = ui::MakeText(parent, name, "", pos, size, fontSize);
+    t.fontStyle = FontStyle::Bold;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.color = color;
+    t.outline = color.r > 0.9f;  // white text on pictures gets a dark rim
+    t.outlineWidth = 4;
+    t.raycastTarget = false;
+    return t;
+}
+
+// Truck pictures come without wheels: two are put in the wheel wells of a body of width w.
+void AddWheels(GameObject& body, float w, const std::string& wheel = "wheels/wheel_00") {
+    const float h = w * 170 / 320;
+    for (float side : {-1.f, 1.f})
+        Picture(body, "Wheel", wheel, {side * w * 105 / 320, -h * 75 / 170}, {w * 100 / 320, w * 100 / 320});
+}
+
+Image& TruckPicture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, float w) {
+    Image& body = Picture(parent, name, sprite, pos, {w, w * 170 / 320});
+    AddWheels(body.gameObject(), w);
+    return body;
+}
+
+void Pulse(GameObject& g, float amount, float seconds) {
+    Animator& anim = g.AddComponent<Animator>();
+    AnimationClip pulse{"Pulse", true};
+    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
+    anim.AddState("Pulse", pulse);
+}
+
+// A box in road units whose left end sits at the road's start.
+RectTransform& RoadBox(GameObject& road, const std::string& name, float x, float y, Vec2 size) {
+    RectTransform& r = ui::MakeRect(road, name, {}, size);
+    r.anchorMin = r.anchorMax = {0, 0.5f};
+    r.SetAnchoredPosition({x, y});
+    return r;
+}
+
+const char* PrizeSprite(int wins) {
+    switch (wins) {
+        case 10: return "event/prize_wheel";
+        case 30: return "event/prize_antenna";
+        default: return "event/prize_stars";
+    }
+}
+
+void BuildRoad(GameObject& root, EventManager& manager) {
+    // The road scrolls under the racing panel; 50 wins and the finish fit in twice the screen.
+    const float roadLength = EventManager::kWinsNeeded * EventManager::kUnitsPerWin + 300;
+    ScrollRect& scroll = ui::MakeScrollArea(root, "Road", {0, -340}, {1920, 400}, {roadLength * kRoadScale, 400});
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    scroll.inertia = true;
+    scroll.content->anchorMin = scroll.content->anchorMax = {0, 0.5f};
+    scroll.content->pivot = {0, 0.5f};
+    scroll.content->SetAnchoredPosition({0, 0});
+    manager.scrollRect = &scroll;
+
+    RectTransform& road = ui::MakeRect(scroll.content->gameObject(), "RoadBed", {}, {roadLength, 400 / kRoadScale});
+    road.anchorMin = road.anchorMax = {0, 0.5f};
+    road.pivot = {0, 0.5f};
+    road.SetAnchoredPosition({0, kRoadY});
+    road.transform().SetLocalScale({kRoadScale, kRoadScale, 1});
+    GameObject& r = road.gameObject();
+
+    // Grass verge, the grey road, then the bright part already driven.
+    const float roadEnd = EventManager::kWinsNeeded * EventManager::kUnitsPerWin + 170;
+    Sliced(RoadBox(r, "RoadGrey", 0, 0, {roadEnd + 60, 80}).gameObject(), "RoadGreyImage", "event/road", {}, {roadEnd + 60, 80});
+    RectTransform& on = RoadBox(r, "RoadOn", 0, 0, {170, 80});
+    on.pivot = {0, 0.5f};
+    on.SetAnchoredPosition({0, 0});
+    Image& onImg = Sliced(on.gameObject(), "RoadOnImage", "event/road_on", {}, {170, 80});
+    onImg.rectTransform()->Stretch();
+    manager.RoadOn = &on;
+
+    // The prizes stand beside the road at their win counts, each with its number below the road.
+    for (int wins : kMilestones) {
+        const float x = wins * EventManager::kUnitsPerWin + 100;
+        const std::string n = std::to_string(wins);
+        GameObject& spot = RoadBox(r, "Milestone" + n, x, 0, {60, 60}).gameObject();
+        Picture(spot, "MilestonePost" + n, "event/post", {0, 46}, {14, 36});
+        if (wins == EventManager::kWinsNeeded) {
+            manager.CarImg[5] = &TruckPicture(spot, "EventTruckPrize", "trucks/truck_174_a", {20, 78}, 110);
+        } else {
+            Picture(spot, "MilestonePrize" + n, PrizeSprite(wins), {0, 82}, {64, 64});
+        }
+        Picture(spot, "MilestoneTag" + n, "event/tag", {0, -58}, {50, 28});
+        Label(spot, "MilestoneWins" + n, {0, -58}, {50, 28}, 19).SetText(n);
+    }
+    Picture(RoadBox(r, "FinishFlag", roadEnd + 40, 40, {50, 80}).gameObject(), "FinishFlagImage", "event/finish_flag", {}, {50, 80});
+
+    // The child's marker: a little racing truck on the road.
+    RectTransform& icon = RoadBox(r, "CarIcon", 100, 0, {80, 42});
+    icon.anchorMin = icon.anchorMax = {0, 0.5f};
+    TruckPicture(icon.gameObject(), "CarIconTruck", "trucks/truck_011_a", {0, 14}, 80);
+    manager.CarIcon = &icon;
+}
+
+// The three racing trucks, the rays behind the chosen one, it shown large, and the race buttons.
+void BuildRacingPanel(GameObject& root, EventManager& manager) {
+    CanvasGroup& panel = ui::MakeGroup(root, "RacingPanel", {0, 0}, {1920, 1080});
+    manager.ShowGroups[0] = &panel;
+    GameObject& p = panel.gameObject();
+
+    RectTransform& trucks = ui::MakeRect(p, "RacingTrucks", {-470, 150}, {900, 240});
+    GameObject& t = trucks.gameObject();
+    auto spot = [](int i) { return Vec2{(i - 1) * 290.f, 20}; };
+    for (int i = 0; i < 3; ++i) Sliced(t, "TruckPlate" + std::to_string(i), "event/truck_plate", spot(i), {270, 190});
+    Image& rays = Picture(t, "Rays", "results/rays", {}, {330, 330});
+    rays.color = Color::Bytes(255, 235, 140, 220);
+    manager.Rays = rays.rectTransform();
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        const Vec2 at = spot(i);
+        Button& b = ui::MakeButton(t, "EventTruck" + n, Sprite::Find("trucks/truck_011_a"), at, {240, 128});
+        b.gameObject().GetComponent<Image>()->preserveAspect = true;
+        AddWheels(b.gameObject(), 240);
+        b.onClick = [&manager, i] { manager.SelectTheTruck(i); };
+        manager.CarImg[i] = b.gameObject().GetComponent<Image>();
+        // The cooldown badge: a clock and the time left.
+        Image& badge = Sliced(t, "TruckCooldown" + n, "bonus/counter_plate", {at.x, at.y - 130}, {270, 76});
+        Picture(badge.gameObject(), "TruckClock" + n, "event/clock", {-104, 0}, {64, 64});
+        manager.CarTimer[i] = &Label(badge.gameObject(), "TruckTimer" + n, {28, 0}, {200, 70}, 34);
+        manager.CarTimerBG[i] = &badge.gameObject();
+    }
+
+    // The chosen truck, large on its stage.
+    Picture(p, "Stage", "event/stage", {290, 40}, {560, 150});
+    manager.CarImg[4] = &TruckPicture(p, "ChosenTruck", "trucks/truck_011_a", {290, 160}, 470);
+
+    Button& race = ui::MakeButton(p, "Race", Sprite::Find("event/but_race"), {730, 110}, {300, 300});
+    race.gameObject().GetComponent<Image>()->preserveAspect = true;
+    race.onClick = [&manager] { manager.LetsRace(0); };
+    Pulse(race.gameObject(), 0.06f, 1.0f);
+    Button& ad = ui::MakeButton(p, "RaceAfterAd", Sprite::Find("bonus/but_watch_ad"), {730, 110}, {300, 250});
+    ad.gameObject().GetComponent<Image>()->preserveAspect = true;
+    ad.onClick = [&manager] { manager.WatchAd(); };
+    Pulse(ad.gameObject(), 0.05f, 1.3f);
+    ad.gameObject().SetActive(false);
+    manager.GameButs = {&race.gameObject(), &ad.gameObject()};
+}
+
+// The prize pop-up over a dimmed screen: stars, a wheel set or antenna, or the event truck.
+void BuildPrizePopup(GameObject& root, EventManager& manager) {
+    Image& dim = ui::MakeImage(root, "PrizePopup", nullptr, {}, {1920, 1080});
+    dim.rectTransform()->Stretch();
+    dim.color = Color::Bytes(20, 10, 40, 150);  // and it keeps fingers off the screen below
+    GameObject& d = dim.gameObject();
+    Image& rays = Picture(d, "PrizeRays", "results/rays", {0, 20}, {1000, 1000});
+    rays.color = Color::Bytes(255, 230, 120, 200);
+    Animator& turn = rays.gameObject().AddComponent<Animator>();
+    AnimationClip spin{"Turn", true};
+    spin.Rotation("", {{0, 0}, {8, 360}});
+    turn.AddState("Turn", spin);
+    Sliced(d, "PrizePanel", "bonus/win_panel", {}, {780, 460});
+
+    RectTransform& stars = ui::MakeRect(d, "PrizeStars", {}, {780, 460});
+    // The flying stars leave from this star's place.
+    Picture(stars.gameObject(), "PrizeStar", "bonus/star", {-90, 0}, {220, 220});
+    Text& amount = Label(stars.gameObject(), "PrizeAmount", {170, 0}, {300, 180}, 120, Color::Bytes(255, 150, 30));
+    amount.alignment = TextAnchor::MiddleLeft;
+    amount.outline = true;
+    manager.PrizeTxt = &amount;
+
+    RectTransform& part = ui::MakeRect(d, "PrizePart", {}, {780, 460});
+    Image& gift = Picture(part.gameObject(), "PrizeGift", "wheels/wheel_05", {0, 50}, {260, 260});
+    manager.Gift = &gift;
+    Text& giftTitle = Label(part.gameObject(), "PrizeGiftTitle", {0, -160}, {720, 110}, 72, Color::Bytes(255, 150, 30));
+    giftTitle.outline = true;
+    manager.GiftTxt = &giftTitle;
+
+    RectTransform& truck = ui::MakeRect(d, "PrizeTruck", {}, {780, 460});
+    Picture(truck.gameObject(), "PrizeCup", "results/cup_event", {-230, 20}, {260, 300});
+    manager.CarImg[3] = &TruckPicture(truck.gameObject(), "PrizeTruckImage", "trucks/truck_174_a", {130, 30}, 440);
+
+    manager.GiftType = {&stars.gameObject(), &part.gameObject(), &truck.gameObject()};
+    manager.StarsContainer = &d;
+    d.SetActive(false);
+}
+
+void BuildEvent(Scene& scene) {
+    Canvas& canvas = ui::MakeCanvas(scene, "Canvas");
+    GameObject& root = canvas.gameObject();
+    Image& bg = ui::MakeImage(root, "Background", Sprite::Find("event/bg"), {}, {1920, 1080});
+    bg.rectTransform()->Stretch();
+    bg.raycastTarget = false;
+
+    auto& manager = scene.CreateObject("EventManager").AddComponent<EventManager>();
+    manager.Trucks = &Cars::Get();
+    manager.audioSource = &manager.gameObject().AddComponent<AudioSource>(AudioClip::Load("ui/tap"));
+    manager.Caching = AudioClip::Load("bonus/star");
+    manager.WinClip = AudioClip::Load("ui/unlock");
+    manager.AllOwned = Sprite::Find("event/all_owned");
+    manager.WinCode1 = kCode1;
+    manager.WinCode2 = kCode2;
+    manager.WinCode3 = kCode3;
+
+    // The title sign; its two halves are the tap areas.
+    Image& sign = Sliced(root, "TitleSign", "event/title_sign", {0, 430}, {900, 170});
+    manager.TitleTxt = &Label(sign.gameObject(), "EventTitle", {0, 6}, {820, 130}, 58);
+    for (int i = 0; i < 2; ++i) {
+        Image& area = ui::MakeImage(root, "TapArea" + std::to_string(i), nullptr, {i == 0 ? -225.f : 225.f, 430}, {450, 170});
+        area.color = Color::Clear();
+        Button& b = area.gameObject().AddComponent<Button>();
+        b.transition = Button::Transition::None;
+        b.onClick = [&manager, i] { manager.RunWin(i); };
+    }
+
+    // The time left, shown while the event runs.
+    CanvasGroup& timer = ui::MakeGroup(root, "EventTimerGroup", {0, 310}, {560, 90});
+    Sliced(timer.gameObject(), "EventTimerPlate", "bonus/counter_plate", {}, {560, 90});
+    Picture(timer.gameObject(), "EventTimerClock", "event/clock", {-230, 0}, {72, 72});
+    manager.EventTimer = &Label(timer.gameObject(), "EventTimer", {30, 0}, {470, 84}, 50);
+    manager.ShowGroups[2] = &timer;
+
+    // Star counter, top right.
+    Sliced(root, "StarPlate", "bonus/counter_plate", {kStarCounter.x + 165, kStarCounter.y}, {420, 124});
+    manager.starTarget = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140}).rectTransform();
+    Text& stars = Label(root, "StarText", {kStarCounter.x + 225, kStarCounter.y}, {320, 110}, 72);
+    stars.alignment = TextAnchor::MiddleLeft;
+    manager.starTxt = &stars;
+
+    BuildRoad(root, manager);
+    // Wins so far, over the road's start.
+    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {-700, -96}, {330, 84});
+    Picture(winsPlate.gameObject(), "EventWinsCup", "results/cup_small", {-122, 4}, {70, 70});
+    manager.WinsTxt = &Label(winsPlate.gameObject(), "EventWins", {30, 0}, {240, 80}, 50);
+    BuildRacingPanel(root, manager);
+
+    // Shown once the event is over or won: the cup, in the racing panel's place.
+    CanvasGroup& over = ui::MakeGroup(root, "EventOver", {0, 120}, {900, 400});
+    over.alpha = 0;
+    over.interactable = false;
+    over.blocksRaycasts = false;
+    Picture(over.gameObject(), "EventOverRays", "results/rays", {}, {520, 520}).color = Color::Bytes(255, 235, 140, 200);
+    Picture(over.gameObject(), "EventOverCup", "results/cup_event", {}, {300, 340});
+    manager.ShowGroups[1] = &over;
+
+    ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180}).onClick = [&manager] {
+        manager.GoToScene("Menu");
+    };
+
+    BuildPrizePopup(root, manager);
+    for (int k = 0; k < EventManager::kStarIcons; ++k) {
+        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", kStarCounter, {110, 110});
+        s.color.a = 0;
+        manager.starIcon[k] = s.rectTransform();
+    }
+}
+
+}  // namespace
+
+void BuildEventScene(Scene& scene) { BuildEvent(scene); }
+
+void RegisterEventScene() { SceneManager::Register("Event", BuildEventScene); }
+
+}  // namespace game

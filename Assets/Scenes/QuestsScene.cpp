@@ -1,0 +1,162 @@
+#include "Scenes/QuestsScene.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Scripts/ChallengeManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vec2 kStarCounter{560, 440};  // the counter's star, top right
+constexpr Vec2 kCardSize{560, 740};
+constexpr float kCardY = -90;
+constexpr Color kInk = Color::Bytes(43, 35, 64);
+
+Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
+    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
+    img.raycastTarget = false;
+    img.preserveAspect = true;
+    return img;
+}
+
+Text& Label(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, int fontSize) {
+    Text& t = ui::MakeText(parent, name, "", pos, size, fontSize);
+    t.fontStyle = FontStyle::Bold;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.raycastTarget = false;
+    return t;
+}
+
+// A slow breathing scale on what the child should tap next.
+void Pulse(GameObject& g, float amount, float seconds) {
+    Animator& anim = g.AddComponent<Animator>();
+    AnimationClip pulse{"Pulse", true};
+    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
+    anim.AddState("Pulse", pulse);
+}
+
+// One quest card: the picture, the title, the bar with "n / target", and the three bottom states.
+void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
+    const std::string n = std::to_string(slot);
+    const Vec2 at{(slot - 1) * 610.f, kCardY};
+    Image& card = ui::MakeImage(root, "QuestCard" + n, Sprite::Find("quests/card"), at, kCardSize);
+    card.type = Image::Type::Sliced;
+    card.raycastTarget = false;
+    GameObject& c = card.gameObject();
+
+    Picture(c, "QuestHalo" + n, "quests/halo", {0, 190}, {340, 340});
+    manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 190}, {300, 300});
+
+    Text& title = Label(c, "QuestTitle" + n, {0, -20}, {500, 140}, 46);
+    title.color = kInk;
+    manager.qTitleTxt[slot] = &title;
+
+    Image& barBack = ui::MakeImage(c, "QuestBar" + n, Sprite::Find("quests/bar_back"), {0, -150}, {460, 70});
+    barBack.type = Image::Type::Sliced;
+    barBack.raycastTarget = false;
+    Image& fill = ui::MakeImage(barBack.gameObject(), "QuestBarFill" + n, Sprite::Find("quests/bar_fill"), {}, {440, 52});
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.fillOrigin = Image::Left;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    manager.qProgImg[slot] = &fill;
+    Text& prog = Label(barBack.gameObject(), "QuestProgress" + n, {0, 2}, {440, 64}, 44);
+    prog.color = Color::White();
+    prog.outline = true;
+    manager.qProgTxt[slot] = &prog;
+
+    // Bottom: running (a little clock), the collect button, or the collected tick.
+    Image& running = Picture(c, "QuestRunning" + n, "quests/running", {0, -280}, {150, 150});
+    Button& collect = ui::MakeButton(c, "Collect" + n, Sprite::Find("quests/but_collect"), {0, -280}, {320, 160});
+    collect.onClick = [&manager, slot] { manager.CollectStars(slot); };
+    Pulse(collect.gameObject(), 0.07f, 1.0f);
+    Text& pays = Label(collect.gameObject(), "CollectText" + n, {38, 4}, {200, 110}, 64);
+    pays.SetText("+" + std::to_string(ChallengeManager::kReward));
+    pays.color = Color::White();
+    pays.outline = true;
+    pays.outlineWidth = 4;
+    // The collected tick pops in with a happy burst behind it.
+    RectTransform& done = ui::MakeRect(c, "QuestDone" + n, {0, -280}, {170, 170});
+    Image& burst = Picture(done.gameObject(), "QuestBurst" + n, "bonus/pop", {}, {360, 360});
+    burst.color.a = 0;
+    Picture(done.gameObject(), "QuestTick" + n, "quests/done", {}, {170, 170});
+    Animator& popIn = done.gameObject().AddComponent<Animator>();
+    AnimationClip show{"Show", false};
+    show.Scale("QuestTick" + n, {{0, {0.3f, 0.3f}}, {0.2f, {1.25f, 1.25f}}, {0.35f, {1, 1}}})
+        .Scale("QuestBurst" + n, {{0, {0.4f, 0.4f}}, {0.5f, {1.3f, 1.3f}}})
+        .Rotation("QuestBurst" + n, {{0, 0}, {0.5f, 40}})
+        .Alpha("QuestBurst" + n, {{0, 1}, {0.3f, 1}, {0.5f, 0}});
+    popIn.AddState("Show", show);
+    auto& buts = slot == 0 ? manager.Buts0 : slot == 1 ? manager.Buts1 : manager.Buts2;
+    buts = {&running.gameObject(), &collect.gameObject(), &done.gameObject()};
+    collect.gameObject().SetActive(false);
+    done.gameObject().SetActive(false);
+}
+
+void BuildQuests(Scene& scene) {
+    Canvas& canvas = ui::MakeCanvas(scene, "Canvas");
+    GameObject& root = canvas.gameObject();
+    Image& bg = ui::MakeImage(root, "Background", Sprite::Find("quests/bg"), {}, {1920, 1080});
+    bg.rectTransform()->Stretch();
+    bg.raycastTarget = false;
+
+    auto& manager = scene.CreateObject("ChallengeManager").AddComponent<ChallengeManager>();
+    manager.audioSource = &manager.gameObject().AddComponent<AudioSource>(AudioClip::Load("ui/tap"));
+    manager.Caching = AudioClip::Load("quests/collect");
+    for (int k = 0; k < 16; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "quests/kind_%02d", k);
+        manager.QuestSprites[k] = Sprite::Find(name);
+    }
+
+    Picture(root, "QuestBanner", "quests/banner", {0, 430}, {760, 190});
+
+    // The star counter, top right.
+    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {kStarCounter.x + 165, kStarCounter.y},
+                                 {420, 124});
+    plate.type = Image::Type::Sliced;
+    plate.raycastTarget = false;
+    manager.starTarget = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140}).rectTransform();
+    Text& stars = Label(root, "StarText", {kStarCounter.x + 225, kStarCounter.y}, {320, 110}, 72);
+    stars.alignment = TextAnchor::MiddleLeft;
+    stars.color = Color::White();
+    manager.starTxt = &stars;
+
+    for (int slot = 0; slot < 3; ++slot) BuildCard(root, manager, slot);
+
+    ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180}).onClick = [&manager] {
+        manager.GoToScene("Menu");
+    };
+
+    // The payout stars fly over everything.
+    for (int k = 0; k < ChallengeManager::kStarIcons; ++k) {
+        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", kStarCounter, {100, 100});
+        s.color.a = 0;
+        manager.starIcon[k] = s.rectTransform();
+    }
+}
+
+}  // namespace
+
+void BuildQuestsScene(Scene& scene) { BuildQuests(scene); }
+
+void RegisterQuestsScene() { SceneManager::Register("Quests", BuildQuestsScene); }
+
+}  // namespace game
