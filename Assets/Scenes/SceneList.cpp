@@ -3,6 +3,7 @@
 #include "Scenes/BalloonScene.h"
 #include "Scenes/EventScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/QuestsScene.h"
 #include "Scenes/StartupScenes.h"
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniScene();
     RegisterPhysicsTestScene();
     RegisterQuestsScene();
     RegisterEventScene();
