@@ -27,7 +27,7 @@ namespace {
 
 constexpr Vec2 kStarCounter{560, 440};
 constexpr float kRoadScale = 2;  // the road is drawn at 30 units a win; shown twice as long
-constexpr float kRoadY = -80;    // the road's centre line in the scroll content
+constexpr float kRoadY = 10;     // the road's centre line in the scroll content
 constexpr int kMilestones[] = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
 constexpr Color kInk = Color::Bytes(43, 35, 64);
 
@@ -180,6 +180,8 @@ void BuildRacingPanel(GameObject& root, EventManager& manager) {
     Picture(p, "Stage", "event/stage", {290, 40}, {560, 150});
     manager.CarImg[4] = &TruckPicture(p, "ChosenTruck", "trucks/truck_011_a", {290, 160}, 470);
 
+    // Seen only while the chosen truck cools down and no advert race is on offer: a big clock.
+    Picture(p, "RaceWaiting", "event/clock", {730, 110}, {230, 230});
     Button& race = ui::MakeButton(p, "Race", Sprite::Find("event/but_race"), {730, 110}, {300, 300});
     race.gameObject().GetComponent<Image>()->preserveAspect = true;
     race.onClick = [&manager] { manager.LetsRace(0); };
@@ -273,8 +275,8 @@ void BuildEvent(Scene& scene) {
     manager.starTxt = &stars;
 
     BuildRoad(root, manager);
-    // Wins so far, over the road's start.
-    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {-700, -96}, {330, 84});
+    // Wins so far, under the star counter.
+    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {kStarCounter.x + 165, 320}, {330, 84});
     Picture(winsPlate.gameObject(), "EventWinsCup", "results/cup_small", {-122, 4}, {70, 70});
     manager.WinsTxt = &Label(winsPlate.gameObject(), "EventWins", {30, 0}, {240, 80}, 50);
     BuildRacingPanel(root, manager);

@@ -110,6 +110,18 @@ TEST_F(EventScreen, LeavingInTheFirstSecondKeepsThePrizeForNextTime) {
     EXPECT_EQ(Store().GetInt("Stars", 0), 10);
 }
 
+TEST_F(EventScreen, NoRaceStartsWhileThePrizePopUpHoldsTheScreen) {
+    auto& m = OpenEvent(5, 1);
+    const std::string timer = Store().GetString("EventCarTimer1", "-");
+    game->RunSeconds(1.2);
+    ASSERT_FALSE(m.AllowTap);
+    m.LetsRace(0);
+    game->RunSeconds(0.5);
+    EXPECT_EQ(game->Scene(), "Event");
+    EXPECT_TRUE(m.EventOn) << "the countdowns keep running";
+    EXPECT_EQ(Store().GetString("EventCarTimer1", "-"), timer) << "no cooldown for a race that never started";
+}
+
 TEST_F(EventScreen, AllWheelsOwnedShowsTheAllOwnedPictureAndSavesNothing) {
     Make(kDuring);
     const std::string all = platform::RepeatList("1", 63, "1");
