@@ -73,8 +73,12 @@ TEST_P(EventPrize, ThePrizeOfTheWinCountIsPaidOnce) {
     EXPECT_EQ(Store().GetInt("WheelID", -1), p.wheel);
     EXPECT_EQ(Store().GetInt("AntenaID", -1), p.antenna);
     EXPECT_EQ(Store().GetInt("TruckID", -1), p.truck);
-    if (p.wheel >= 0) EXPECT_EQ(platform::ListEntryInt(Store().GetString("WheelString", ""), p.wheel), 1);
-    if (p.antenna >= 0) EXPECT_EQ(platform::ListEntryInt(Store().GetString("AntenaString", ""), p.antenna), 1);
+    if (p.wheel >= 0) {
+        EXPECT_EQ(platform::ListEntryInt(Store().GetString("WheelString", ""), p.wheel), 1);
+    }
+    if (p.antenna >= 0) {
+        EXPECT_EQ(platform::ListEntryInt(Store().GetString("AntenaString", ""), p.antenna), 1);
+    }
     EXPECT_FALSE(Shown("PrizePopup"));
     EXPECT_TRUE(m.AllowTap);
     // The next visit pays nothing more.
