@@ -35,6 +35,9 @@ struct HarnessOptions {
     bool headless = true;
     bool fullscreen = false;
     bool physicsDebug = false;
+    int screenWidth = 1920, screenHeight = 1080;  // headless, pixels; see LayoutCheck.h for phone shapes
+    int windowWidth = 1280, windowHeight = 720;   // windowed, points
+    ScreenInsets cutout;
 };
 
 class Harness {
