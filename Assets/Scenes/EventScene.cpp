@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,9 +26,12 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kStarCounter{560, 440};
-constexpr float kRoadScale = 2;  // the road is drawn at 30 units a win; shown twice as long
-constexpr float kRoadY = 10;     // the road's centre line in the scroll content
+// The screen in three bands: the title and counters along the top, the racing panel, and the road
+// along the bottom edge. Sized for the narrowest (4:3) and the lowest (20:9) screens.
+constexpr float kRoadScale = 1.6f;  // the road is laid out at 30 units a win, shown larger
+constexpr float kRoadHeight = 330;  // the road's band, from the bottom edge
+constexpr float kRoadY = -20;       // the road's centre line in its band
+constexpr float kPanelHeight = 300; // the racing panel
 constexpr int kMilestones[] = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
 constexpr Color kInk = Color::Bytes(43, 35, 64);
 
@@ -81,10 +85,11 @@ void Pulse(GameObject& g, float amount, float seconds) {
     anim.AddState("Pulse", pulse);
 }
 
-// A box in road units whose left end sits at the road's start.
-RectTransform& RoadBox(GameObject& road, const std::string& name, float x, float y, Vec2 size) {
+// A box in road units, `x` from the road's start; a strip (pivot at its left end) grows to the right.
+RectTransform& RoadBox(GameObject& road, const std::string& name, float x, float y, Vec2 size, bool strip = false) {
     RectTransform& r = ui::MakeRect(road, name, {}, size);
     r.anchorMin = r.anchorMax = {0, 0.5f};
+    if (strip) r.pivot = {0, 0.5f};
     r.SetAnchoredPosition({x, y});
     return r;
 }
@@ -98,9 +103,15 @@ const char* PrizeSprite(int wins) {
 }
 
 void BuildRoad(GameObject& root, EventManager& manager) {
-    // The road scrolls under the racing panel; 50 wins and the finish fit in twice the screen.
+    // The road runs along the bottom edge, the whole width of the screen, and scrolls.
     const float roadLength = EventManager::kWinsNeeded * EventManager::kUnitsPerWin + 300;
-    ScrollRect& scroll = ui::MakeScrollArea(root, "Road", {0, -340}, {1920, 400}, {roadLength * kRoadScale, 400});
+    ScrollRect& scroll = ui::MakeScrollArea(root, "Road", {}, {0, kRoadHeight}, {roadLength * kRoadScale, kRoadHeight});
+    RectTransform& band = *scroll.gameObject().GetComponent<RectTransform>();
+    band.anchorMin = {0, 0};
+    band.anchorMax = {1, 0};
+    band.pivot = {0.5f, 0};
+    band.sizeDelta = {0, kRoadHeight};
+    band.SetAnchoredPosition({0, 0});
     scroll.movementType = ScrollRect::MovementType::Clamped;
     scroll.inertia = true;
     scroll.content->anchorMin = scroll.content->anchorMax = {0, 0.5f};
@@ -108,19 +119,19 @@ void BuildRoad(GameObject& root, EventManager& manager) {
     scroll.content->SetAnchoredPosition({0, 0});
     manager.scrollRect = &scroll;
 
-    RectTransform& road = ui::MakeRect(scroll.content->gameObject(), "RoadBed", {}, {roadLength, 400 / kRoadScale});
+    RectTransform& road = ui::MakeRect(scroll.content->gameObject(), "RoadBed", {}, {roadLength, kRoadHeight / kRoadScale});
     road.anchorMin = road.anchorMax = {0, 0.5f};
     road.pivot = {0, 0.5f};
     road.SetAnchoredPosition({0, kRoadY});
     road.transform().SetLocalScale({kRoadScale, kRoadScale, 1});
     GameObject& r = road.gameObject();
 
-    // Grass verge, the grey road, then the bright part already driven.
+    // The grey road, then the bright part already driven.
     const float roadEnd = EventManager::kWinsNeeded * EventManager::kUnitsPerWin + 170;
-    Sliced(RoadBox(r, "RoadGrey", 0, 0, {roadEnd + 60, 80}).gameObject(), "RoadGreyImage", "event/road", {}, {roadEnd + 60, 80});
-    RectTransform& on = RoadBox(r, "RoadOn", 0, 0, {170, 80});
-    on.pivot = {0, 0.5f};
-    on.SetAnchoredPosition({0, 0});
+    Image& grey = Sliced(RoadBox(r, "RoadGrey", 0, 0, {roadEnd + 60, 80}, true).gameObject(), "RoadGreyImage", "event/road",
+                         {}, {roadEnd + 60, 80});
+    grey.rectTransform()->Stretch();
+    RectTransform& on = RoadBox(r, "RoadOn", 0, 0, {170, 80}, true);
     Image& onImg = Sliced(on.gameObject(), "RoadOnImage", "event/road_on", {}, {170, 80});
     onImg.rectTransform()->Stretch();
     manager.RoadOn = &on;
@@ -130,63 +141,71 @@ void BuildRoad(GameObject& root, EventManager& manager) {
         const float x = wins * EventManager::kUnitsPerWin + 100;
         const std::string n = std::to_string(wins);
         GameObject& spot = RoadBox(r, "Milestone" + n, x, 0, {60, 60}).gameObject();
-        Picture(spot, "MilestonePost" + n, "event/post", {0, 46}, {14, 36});
+        Picture(spot, "MilestonePost" + n, "event/post", {0, 44}, {12, 30});
         if (wins == EventManager::kWinsNeeded) {
-            manager.CarImg[5] = &TruckPicture(spot, "EventTruckPrize", "trucks/truck_174_a", {20, 78}, 110);
+            manager.CarImg[5] = &TruckPicture(spot, "EventTruckPrize", "trucks/truck_174_a", {16, 70}, 96);
         } else {
-            Picture(spot, "MilestonePrize" + n, PrizeSprite(wins), {0, 82}, {64, 64});
+            Picture(spot, "MilestonePrize" + n, PrizeSprite(wins), {0, 72}, {56, 56});
         }
-        Picture(spot, "MilestoneTag" + n, "event/tag", {0, -58}, {50, 28});
-        Label(spot, "MilestoneWins" + n, {0, -58}, {50, 28}, 19).SetText(n);
+        Picture(spot, "MilestoneTag" + n, "event/tag", {0, -54}, {48, 26});
+        Label(spot, "MilestoneWins" + n, {0, -54}, {48, 26}, 18).SetText(n);
     }
-    Picture(RoadBox(r, "FinishFlag", roadEnd + 40, 40, {50, 80}).gameObject(), "FinishFlagImage", "event/finish_flag", {}, {50, 80});
+    Picture(RoadBox(r, "FinishFlag", roadEnd + 40, 36, {46, 74}).gameObject(), "FinishFlagImage", "event/finish_flag", {}, {46, 74});
 
     // The child's marker: a little racing truck on the road.
     RectTransform& icon = RoadBox(r, "CarIcon", 100, 0, {80, 42});
-    icon.anchorMin = icon.anchorMax = {0, 0.5f};
     TruckPicture(icon.gameObject(), "CarIconTruck", "trucks/truck_011_a", {0, 14}, 80);
     manager.CarIcon = &icon;
 }
 
+// The band between the counters along the top and the road along the bottom: its middle lies at
+// the same height on every screen shape.
+constexpr float kPanelY = 13;
+CanvasGroup& MiddleBand(GameObject& root, const std::string& name, float width) {
+    return ui::MakeGroup(root, name, {0, kPanelY}, {width, kPanelHeight});
+}
+
 // The three racing trucks, the rays behind the chosen one, it shown large, and the race buttons.
 void BuildRacingPanel(GameObject& root, EventManager& manager) {
-    CanvasGroup& panel = ui::MakeGroup(root, "RacingPanel", {0, 0}, {1920, 1080});
+    CanvasGroup& panel = MiddleBand(root, "RacingPanel", 1540);
     manager.ShowGroups[0] = &panel;
     GameObject& p = panel.gameObject();
 
-    RectTransform& trucks = ui::MakeRect(p, "RacingTrucks", {-470, 150}, {900, 240});
+    RectTransform& trucks = ui::MakeRect(p, "RacingTrucks", {-420, 0}, {720, kPanelHeight});
     GameObject& t = trucks.gameObject();
-    auto spot = [](int i) { return Vec2{(i - 1) * 290.f, 20}; };
-    for (int i = 0; i < 3; ++i) Sliced(t, "TruckPlate" + std::to_string(i), "event/truck_plate", spot(i), {270, 190});
-    Image& rays = Picture(t, "Rays", "results/rays", {}, {330, 330});
+    auto spot = [](int i) { return Vec2{(i - 1) * 240.f, 45}; };
+    for (int i = 0; i < 3; ++i) Sliced(t, "TruckPlate" + std::to_string(i), "event/truck_plate", spot(i), {226, 165});
+    Image& rays = Picture(t, "Rays", "results/rays", {}, {290, 290});
     rays.color = Color::Bytes(255, 235, 140, 220);
     manager.Rays = rays.rectTransform();
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         const Vec2 at = spot(i);
-        Button& b = ui::MakeButton(t, "EventTruck" + n, Sprite::Find("trucks/truck_011_a"), at, {240, 128});
+        Button& b = ui::MakeButton(t, "EventTruck" + n, Sprite::Find("trucks/truck_011_a"), at, {196, 104});
         b.gameObject().GetComponent<Image>()->preserveAspect = true;
-        AddWheels(b.gameObject(), 240);
+        AddWheels(b.gameObject(), 196);
         b.onClick = [&manager, i] { manager.SelectTheTruck(i); };
         manager.CarImg[i] = b.gameObject().GetComponent<Image>();
         // The cooldown badge: a clock and the time left.
-        Image& badge = Sliced(t, "TruckCooldown" + n, "bonus/counter_plate", {at.x, at.y - 130}, {270, 76});
-        Picture(badge.gameObject(), "TruckClock" + n, "event/clock", {-104, 0}, {64, 64});
-        manager.CarTimer[i] = &Label(badge.gameObject(), "TruckTimer" + n, {28, 0}, {200, 70}, 34);
+        Image& badge = Sliced(t, "TruckCooldown" + n, "bonus/counter_plate", {at.x, at.y - 148}, {232, 68});
+        Picture(badge.gameObject(), "TruckClock" + n, "event/clock", {-88, 0}, {56, 56});
+        Text& left = Label(badge.gameObject(), "TruckTimer" + n, {24, 0}, {184, 64}, 29);
+        left.wrap = false;
+        manager.CarTimer[i] = &left;
         manager.CarTimerBG[i] = &badge.gameObject();
     }
 
     // The chosen truck, large on its stage.
-    Picture(p, "Stage", "event/stage", {290, 40}, {560, 150});
-    manager.CarImg[4] = &TruckPicture(p, "ChosenTruck", "trucks/truck_011_a", {290, 160}, 470);
+    Picture(p, "Stage", "event/stage", {200, -95}, {430, 116});
+    manager.CarImg[4] = &TruckPicture(p, "ChosenTruck", "trucks/truck_011_a", {200, 20}, 360);
 
     // Seen only while the chosen truck cools down and no advert race is on offer: a big clock.
-    Picture(p, "RaceWaiting", "event/clock", {730, 110}, {230, 230});
-    Button& race = ui::MakeButton(p, "Race", Sprite::Find("event/but_race"), {730, 110}, {300, 300});
+    Picture(p, "RaceWaiting", "event/clock", {640, 0}, {190, 190});
+    Button& race = ui::MakeButton(p, "Race", Sprite::Find("event/but_race"), {640, 0}, {250, 250});
     race.gameObject().GetComponent<Image>()->preserveAspect = true;
     race.onClick = [&manager] { manager.LetsRace(0); };
     Pulse(race.gameObject(), 0.06f, 1.0f);
-    Button& ad = ui::MakeButton(p, "RaceAfterAd", Sprite::Find("bonus/but_watch_ad"), {730, 110}, {300, 250});
+    Button& ad = ui::MakeButton(p, "RaceAfterAd", Sprite::Find("bonus/but_watch_ad"), {640, 0}, {260, 216});
     ad.gameObject().GetComponent<Image>()->preserveAspect = true;
     ad.onClick = [&manager] { manager.WatchAd(); };
     Pulse(ad.gameObject(), 0.05f, 1.3f);
@@ -249,11 +268,18 @@ void BuildEvent(Scene& scene) {
     manager.WinCode2 = kCode2;
     manager.WinCode3 = kCode3;
 
+    Button& back = ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {}, {180, 180});
+    ui::Place(back, ui::Anchor::TopLeft);
+    back.onClick = [&manager] { manager.GoToScene("Menu"); };
+
     // The title sign; its two halves are the tap areas.
-    Image& sign = Sliced(root, "TitleSign", "event/title_sign", {0, 430}, {900, 170});
-    manager.TitleTxt = &Label(sign.gameObject(), "EventTitle", {0, 6}, {820, 130}, 58);
+    Image& sign = Sliced(root, "TitleSign", "event/title_sign", {}, {680, 150});
+    ui::Place(sign, ui::Anchor::Top);
+    Text& title = Label(sign.gameObject(), "EventTitle", {0, 6}, {620, 120}, 50);
+    manager.TitleTxt = &title;
     for (int i = 0; i < 2; ++i) {
-        Image& area = ui::MakeImage(root, "TapArea" + std::to_string(i), nullptr, {i == 0 ? -225.f : 225.f, 430}, {450, 170});
+        Image& area = ui::MakeImage(sign.gameObject(), "TapArea" + std::to_string(i), nullptr, {i == 0 ? -170.f : 170.f, 0},
+                                    {340, 150});
         area.color = Color::Clear();
         Button& b = area.gameObject().AddComponent<Button>();
         b.transition = Button::Transition::None;
@@ -261,42 +287,44 @@ void BuildEvent(Scene& scene) {
     }
 
     // The time left, shown while the event runs.
-    CanvasGroup& timer = ui::MakeGroup(root, "EventTimerGroup", {0, 310}, {560, 90});
-    Sliced(timer.gameObject(), "EventTimerPlate", "bonus/counter_plate", {}, {560, 90});
-    Picture(timer.gameObject(), "EventTimerClock", "event/clock", {-230, 0}, {72, 72});
-    manager.EventTimer = &Label(timer.gameObject(), "EventTimer", {30, 0}, {470, 84}, 50);
+    CanvasGroup& timer = ui::MakeGroup(root, "EventTimerGroup", {}, {520, 84});
+    ui::Place(*timer.gameObject().GetComponent<RectTransform>(), ui::Anchor::Top, {0, 160});
+    Sliced(timer.gameObject(), "EventTimerPlate", "bonus/counter_plate", {}, {520, 84});
+    Picture(timer.gameObject(), "EventTimerClock", "event/clock", {-212, 0}, {66, 66});
+    manager.EventTimer = &Label(timer.gameObject(), "EventTimer", {30, 0}, {440, 80}, 46);
     manager.ShowGroups[2] = &timer;
 
-    // Star counter, top right.
-    Sliced(root, "StarPlate", "bonus/counter_plate", {kStarCounter.x + 165, kStarCounter.y}, {420, 124});
-    manager.starTarget = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140}).rectTransform();
-    Text& stars = Label(root, "StarText", {kStarCounter.x + 225, kStarCounter.y}, {320, 110}, 72);
+    // Star counter, top right: the star at the plate's left end, the total beside it.
+    ui::Place(Sliced(root, "StarPlate", "bonus/counter_plate", {}, {400, 124}), ui::Anchor::TopRight, {0, 8});
+    Image& starIcon = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
+    ui::Place(starIcon, ui::Anchor::TopRight, {400 - 105, 0});
+    manager.starTarget = starIcon.rectTransform();
+    Text& stars = Label(root, "StarText", {}, {280, 110}, 72);
     stars.alignment = TextAnchor::MiddleLeft;
+    ui::Place(stars, ui::Anchor::TopRight, {15, 15});
     manager.starTxt = &stars;
 
-    BuildRoad(root, manager);
     // Wins so far, under the star counter.
-    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {kStarCounter.x + 165, 320}, {330, 84});
-    Picture(winsPlate.gameObject(), "EventWinsCup", "results/cup_small", {-122, 4}, {70, 70});
-    manager.WinsTxt = &Label(winsPlate.gameObject(), "EventWins", {30, 0}, {240, 80}, 50);
+    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {}, {300, 84});
+    ui::Place(winsPlate, ui::Anchor::TopRight, {0, 150});
+    Picture(winsPlate.gameObject(), "EventWinsCup", "results/cup_small", {-108, 4}, {66, 66});
+    manager.WinsTxt = &Label(winsPlate.gameObject(), "EventWins", {28, 0}, {220, 80}, 46);
+
+    BuildRoad(root, manager);
     BuildRacingPanel(root, manager);
 
     // Shown once the event is over or won: the cup, in the racing panel's place.
-    CanvasGroup& over = ui::MakeGroup(root, "EventOver", {0, 120}, {900, 400});
+    CanvasGroup& over = MiddleBand(root, "EventOver", 800);
     over.alpha = 0;
     over.interactable = false;
     over.blocksRaycasts = false;
-    Picture(over.gameObject(), "EventOverRays", "results/rays", {}, {520, 520}).color = Color::Bytes(255, 235, 140, 200);
-    Picture(over.gameObject(), "EventOverCup", "results/cup_event", {}, {300, 340});
+    Picture(over.gameObject(), "EventOverRays", "results/rays", {}, {460, 460}).color = Color::Bytes(255, 235, 140, 200);
+    Picture(over.gameObject(), "EventOverCup", "results/cup_event", {}, {250, 290});
     manager.ShowGroups[1] = &over;
-
-    ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180}).onClick = [&manager] {
-        manager.GoToScene("Menu");
-    };
 
     BuildPrizePopup(root, manager);
     for (int k = 0; k < EventManager::kStarIcons; ++k) {
-        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", kStarCounter, {110, 110});
+        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", {}, {110, 110});
         s.color.a = 0;
         manager.starIcon[k] = s.rectTransform();
     }

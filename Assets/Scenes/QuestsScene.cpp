@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,9 +24,10 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kStarCounter{560, 440};  // the counter's star, top right
-constexpr Vec2 kCardSize{560, 740};
-constexpr float kCardY = -90;
+// Three cards side by side fit the narrowest screen (4:3) and the lowest (20:9) inside the margins.
+constexpr Vec2 kCardSize{480, 660};
+constexpr float kCardStep = 520;
+constexpr float kCardY = -85;
 constexpr Color kInk = Color::Bytes(43, 35, 64);
 
 Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
@@ -54,49 +56,49 @@ void Pulse(GameObject& g, float amount, float seconds) {
 // One quest card: the picture, the title, the bar with "n / target", and the three bottom states.
 void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
     const std::string n = std::to_string(slot);
-    const Vec2 at{(slot - 1) * 610.f, kCardY};
+    const Vec2 at{(slot - 1) * kCardStep, kCardY};
     Image& card = ui::MakeImage(root, "QuestCard" + n, Sprite::Find("quests/card"), at, kCardSize);
     card.type = Image::Type::Sliced;
     card.raycastTarget = false;
     GameObject& c = card.gameObject();
 
-    Picture(c, "QuestHalo" + n, "quests/halo", {0, 190}, {340, 340});
-    manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 190}, {300, 300});
+    Picture(c, "QuestHalo" + n, "quests/halo", {0, 180}, {290, 290});
+    manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 180}, {260, 260});
 
-    Text& title = Label(c, "QuestTitle" + n, {0, -20}, {500, 140}, 46);
+    Text& title = Label(c, "QuestTitle" + n, {0, -12}, {440, 120}, 42);
     title.color = kInk;
     manager.qTitleTxt[slot] = &title;
 
-    Image& barBack = ui::MakeImage(c, "QuestBar" + n, Sprite::Find("quests/bar_back"), {0, -150}, {460, 70});
+    Image& barBack = ui::MakeImage(c, "QuestBar" + n, Sprite::Find("quests/bar_back"), {0, -130}, {420, 66});
     barBack.type = Image::Type::Sliced;
     barBack.raycastTarget = false;
-    Image& fill = ui::MakeImage(barBack.gameObject(), "QuestBarFill" + n, Sprite::Find("quests/bar_fill"), {}, {440, 52});
+    Image& fill = ui::MakeImage(barBack.gameObject(), "QuestBarFill" + n, Sprite::Find("quests/bar_fill"), {}, {400, 48});
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.fillOrigin = Image::Left;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
     manager.qProgImg[slot] = &fill;
-    Text& prog = Label(barBack.gameObject(), "QuestProgress" + n, {0, 2}, {440, 64}, 44);
+    Text& prog = Label(barBack.gameObject(), "QuestProgress" + n, {0, 2}, {400, 60}, 42);
     prog.color = Color::White();
     prog.outline = true;
     manager.qProgTxt[slot] = &prog;
 
     // Bottom: running (a little clock), the collect button, or the collected tick.
-    Image& running = Picture(c, "QuestRunning" + n, "quests/running", {0, -280}, {150, 150});
-    Button& collect = ui::MakeButton(c, "Collect" + n, Sprite::Find("quests/but_collect"), {0, -280}, {320, 160});
+    Image& running = Picture(c, "QuestRunning" + n, "quests/running", {0, -245}, {140, 140});
+    Button& collect = ui::MakeButton(c, "Collect" + n, Sprite::Find("quests/but_collect"), {0, -245}, {300, 150});
     collect.onClick = [&manager, slot] { manager.CollectStars(slot); };
     Pulse(collect.gameObject(), 0.07f, 1.0f);
-    Text& pays = Label(collect.gameObject(), "CollectText" + n, {38, 4}, {200, 110}, 64);
+    Text& pays = Label(collect.gameObject(), "CollectText" + n, {36, 4}, {190, 104}, 60);
     pays.SetText("+" + std::to_string(ChallengeManager::kReward));
     pays.color = Color::White();
     pays.outline = true;
     pays.outlineWidth = 4;
     // The collected tick pops in with a happy burst behind it.
-    RectTransform& done = ui::MakeRect(c, "QuestDone" + n, {0, -280}, {170, 170});
+    RectTransform& done = ui::MakeRect(c, "QuestDone" + n, {0, -245}, {160, 160});
     Image& burst = Picture(done.gameObject(), "QuestBurst" + n, "bonus/pop", {}, {360, 360});
     burst.color.a = 0;
-    Picture(done.gameObject(), "QuestTick" + n, "quests/done", {}, {170, 170});
+    Picture(done.gameObject(), "QuestTick" + n, "quests/done", {}, {160, 160});
     Animator& popIn = done.gameObject().AddComponent<Animator>();
     AnimationClip show{"Show", false};
     show.Scale("QuestTick" + n, {{0, {0.3f, 0.3f}}, {0.2f, {1.25f, 1.25f}}, {0.35f, {1, 1}}})
@@ -126,28 +128,31 @@ void BuildQuests(Scene& scene) {
         manager.QuestSprites[k] = Sprite::Find(name);
     }
 
-    Picture(root, "QuestBanner", "quests/banner", {0, 430}, {760, 190});
+    ui::Place(Picture(root, "QuestBanner", "quests/banner", {}, {600, 150}), ui::Anchor::Top);
 
-    // The star counter, top right.
-    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {kStarCounter.x + 165, kStarCounter.y},
-                                 {420, 124});
+    // The star counter, top right: the star at the plate's left end, the total beside it.
+    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {}, {400, 124});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    manager.starTarget = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140}).rectTransform();
-    Text& stars = Label(root, "StarText", {kStarCounter.x + 225, kStarCounter.y}, {320, 110}, 72);
+    ui::Place(plate, ui::Anchor::TopRight, {0, 8});
+    Image& starIcon = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
+    ui::Place(starIcon, ui::Anchor::TopRight, {400 - 105, 0});
+    manager.starTarget = starIcon.rectTransform();
+    Text& stars = Label(root, "StarText", {}, {280, 110}, 72);
     stars.alignment = TextAnchor::MiddleLeft;
     stars.color = Color::White();
+    ui::Place(stars, ui::Anchor::TopRight, {15, 15});
     manager.starTxt = &stars;
 
     for (int slot = 0; slot < 3; ++slot) BuildCard(root, manager, slot);
 
-    ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180}).onClick = [&manager] {
-        manager.GoToScene("Menu");
-    };
+    Button& back = ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {}, {180, 180});
+    ui::Place(back, ui::Anchor::TopLeft);
+    back.onClick = [&manager] { manager.GoToScene("Menu"); };
 
     // The payout stars fly over everything.
     for (int k = 0; k < ChallengeManager::kStarIcons; ++k) {
-        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", kStarCounter, {100, 100});
+        Image& s = Picture(root, "FlyStar" + std::to_string(k), "bonus/star", {}, {100, 100});
         s.color.a = 0;
         manager.starIcon[k] = s.rectTransform();
     }

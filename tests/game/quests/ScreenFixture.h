@@ -33,9 +33,11 @@ protected:
         platform::GameRuntime::SetSceneRegistrar(nullptr);
         platform::ads::Reset();
     }
-    platform::testing::Harness& Make(const std::string& clock) {
+    platform::testing::Harness& Make(const std::string& clock, int screenWidth = 1920, int screenHeight = 1080) {
         platform::testing::HarnessOptions o;
         o.clock = clock;
+        o.screenWidth = screenWidth;
+        o.screenHeight = screenHeight;
         game = std::make_unique<platform::testing::Harness>(o);
         return *game;
     }
