@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -39,8 +40,9 @@ enum Order : int {
     kRoom = -100,
     kBack = -50,
     kBall = 0,
-    kBallPicture = 1,
-    kBallShine = 2,
+    kBallWheels = 1,
+    kBallPicture = 2,
+    kBallShine = 3,
     kCable = 8,
     kHub = 10,
     kJaw = 11,
@@ -116,6 +118,12 @@ void BuildHeap(Scene& scene, GameObject& root, ClawMachine& machine, const ClawH
         pic.transform().SetLocalScale({pictureScale, pictureScale, 1});
         SpriteRenderer& picture = pic.AddComponent<SpriteRenderer>(heap.samplePicture);
         picture.sortingOrder = kBallPicture;
+        if (heap.wheel)
+            for (Vec2 at : heap.wheelOffsets) {
+                GameObject& w = scene.CreateObject("Wheel", &pic);
+                w.transform().SetLocalPosition({at.x, at.y, 0});
+                w.AddComponent<SpriteRenderer>(heap.wheel).sortingOrder = kBallWheels;
+            }
         Picture(scene, ball, "Shine", Sprite::Find("claw/ball_shine"), {}, 2 * r, kBallShine);
         heap.addPrize(ball, i);
 
@@ -216,14 +224,18 @@ void BuildControls(GameObject& canvas, ClawMachine& machine) {
     RectTransform& controls = ui::MakeRect(canvas, "Controls", {}, {1920, 1080});
     controls.Stretch();
     GameObject& g = controls.gameObject();
-    // Steering under the left thumb, the big grab button under the right.
-    Button& left = RoundButton(g, "Left", "ui/arrow_left", {-760, -330}, 230);
+    // Each arrow on its own side of the case, low down under the thumbs, and the big grab button
+    // above the right one. Beside the case they fit a 4:3 tablet too.
+    Button& left = RoundButton(g, "Left", "ui/arrow_left", {}, 220);
+    ui::Place(left, ui::Anchor::BottomLeft, {0, 20});
     left.onPress = [&machine] { machine.Steer(-1, true); };
     left.onRelease = [&machine] { machine.Steer(-1, false); };
-    Button& right = RoundButton(g, "Right", "ui/arrow_right", {-510, -330}, 230);
+    Button& right = RoundButton(g, "Right", "ui/arrow_right", {}, 220);
+    ui::Place(right, ui::Anchor::BottomRight, {0, 20});
     right.onPress = [&machine] { machine.Steer(1, true); };
     right.onRelease = [&machine] { machine.Steer(1, false); };
-    Button& grab = RoundButton(g, "Grab", "claw/but_grab", {680, -300}, 320);
+    Button& grab = RoundButton(g, "Grab", "claw/but_grab", {}, 270);
+    ui::Place(grab, ui::Anchor::Right, {0, 30});
     grab.onClick = [&machine] { machine.GoGrab(); };
     Animator& pulse = grab.gameObject().AddComponent<Animator>();
     AnimationClip beat{"Pulse", true};
@@ -266,11 +278,13 @@ ClawCaseParts BuildClawCase(Scene& scene, ClawMachine& machine, const ClawHeap& 
     parts.canvas = &canvas;
     GameObject& ui = canvas.gameObject();
     BuildControls(ui, machine);
-    Button& back = RoundButton(ui, "Back", "ui/button_back", {-830, 410}, 170);
+    Button& back = RoundButton(ui, "Back", "ui/button_back", {}, 170);
+    ui::Place(back, ui::Anchor::TopLeft);
     back.onClick = [&machine] { machine.GoToScene(machine.rules().backScene); };
     machine.backBut = &back.gameObject();
 
-    RectTransform& finish = ui::MakeRect(ui, "FinishBG", {0, -385}, {1400, 300});
+    RectTransform& finish = ui::MakeRect(ui, "FinishBG", {}, {800, 300});
+    ui::Place(finish, ui::Anchor::Bottom, {0, -10});
     finish.gameObject().SetActive(false);
     machine.FinishBG = &finish.gameObject();
     parts.finishButtons = &finish;

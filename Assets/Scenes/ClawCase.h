@@ -27,6 +27,10 @@ struct ClawHeap {
     float ballRadius = 60;       // case units
     float pictureWidth = 80;     // the picture inside a ball, case units across
     const platform::Sprite* samplePicture = nullptr;  // sizes the pictures (all of one size)
+    // Truck pictures come without wheels: the wheel picture and where its two go on a picture
+    // (in the picture's own world units); none for other pictures.
+    const platform::Sprite* wheel = nullptr;
+    platform::Vec2 wheelOffsets[2] = {};
     // Adds the screen's prize behaviour to ball i.
     std::function<void(platform::GameObject& ball, int i)> addPrize;
 };
