@@ -270,6 +270,7 @@ ClawCaseParts BuildClawCase(Scene& scene, ClawMachine& machine, const ClawHeap& 
     machine.audioSource = &self.AddComponent<AudioSource>();
     AudioSource& motor = self.AddComponent<AudioSource>(AudioClip::Load("claw/motor"));
     motor.loop = true;
+    motor.volume = 0.5f;  // a hum under the tunes, not over them
     machine.audioGrabber = &motor;
     machine.gameSounds = {AudioClip::Load("claw/start"), AudioClip::Load("claw/winch"), AudioClip::Load("claw/press"),
                           AudioClip::Load("claw/grabbed"), AudioClip::Load("claw/top"), AudioClip::Load("claw/win")};
