@@ -81,7 +81,9 @@ TEST_F(PrizeClaw, WinningATruckOwnsItSelectsItAndKeepsTheListLength) {
         expected[won] = "1";
         EXPECT_EQ(after, expected) << "only the won truck's entry changes";
         EXPECT_EQ(Store().GetInt("TruckID", -1), won);
-        if (c.locked.empty()) EXPECT_EQ(Store().GetString("CarString", ""), before);
+        if (c.locked.empty()) {
+            EXPECT_EQ(Store().GetString("CarString", ""), before);
+        }
     }
 }
 
