@@ -53,8 +53,19 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+<<<<<<< HEAD
     # Daily quests.
     quests/collect.wav
+=======
+    # Claw machines.
+    claw/start.wav
+    claw/motor.wav
+    claw/winch.wav
+    claw/press.wav
+    claw/grabbed.wav
+    claw/top.wav
+    claw/win.wav
+>>>>>>> main
     # Music.
     music/track0.ogg
     music/track1.ogg
