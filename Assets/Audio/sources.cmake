@@ -53,10 +53,8 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
-<<<<<<< HEAD
     # Daily quests.
     quests/collect.wav
-=======
     # Claw machines.
     claw/start.wav
     claw/motor.wav
@@ -65,7 +63,6 @@ set(BRUM_AUDIO_CLIPS
     claw/grabbed.wav
     claw/top.wav
     claw/win.wav
->>>>>>> main
     # Music.
     music/track0.ogg
     music/track1.ogg
