@@ -3,6 +3,7 @@
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/SelectLevelScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
 
@@ -14,6 +15,7 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterPhysicsTestScene();
+    RegisterSelectLevelScene();
 }
 
 }  // namespace game
