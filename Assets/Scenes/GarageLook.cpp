@@ -78,15 +78,13 @@ TruckLook MakeTruck(GameObject& parent, const std::string& name, Vec2 pos, float
     const float u = unitsPerMetre;
     RectTransform& root = ui::MakeRect(parent, name, pos, {3.2f * u, 1.7f * u + u});
     t.root = &root;
-    // The antenna stands behind the body, its foot on the roof mount.
-    RectTransform& mount = ui::MakeRect(root.gameObject(), name + "Mount", {}, {0.5f * u, 1.0f * u});
-    mount.pivot = {0.5f, 0};
-    t.mount = &mount;
-    Image& antenna = ui::MakeImage(mount.gameObject(), name + "Antenna", nullptr, {}, {0.5f * u, 1.0f * u});
-    antenna.rectTransform()->Stretch();
+    // The antenna stands behind the body, its foot on the roof mount: the picture is the mount.
+    Image& antenna = ui::MakeImage(root.gameObject(), name + "Antenna", nullptr, {}, {0.5f * u, 1.0f * u});
+    antenna.rectTransform()->pivot = {0.5f, 0};
     antenna.raycastTarget = false;
     antenna.preserveAspect = true;
     t.antenna = &antenna;
+    t.mount = antenna.rectTransform();
     Image& body = ui::MakeImage(root.gameObject(), name + "Body", nullptr, {}, {3.2f * u, 1.7f * u});
     body.raycastTarget = false;
     t.body = &body;
@@ -115,10 +113,11 @@ UnlockLook MakeUnlockPanel(GameObject& root, const std::string& message) {
     Image& card = ui::MakeImage(g, "UnlockCard", Sprite::Find("ui/panel"), {0, 0}, {1000, 640});
     card.type = Image::Type::Sliced;
     card.raycastTarget = false;
-    Picture(g, "UnlockPadlock", "garage/padlock", {-380, 200}, {120, 140});
-    Text& msg = Label(g, "UnlockText", message, {40, 150}, {760, 220}, 50);
-    msg.outline = false;
-    msg.color = Color::Bytes(43, 35, 64);
+    Picture(g, "UnlockPadlock", "garage/padlock", {-330, 150}, {150, 175});
+    Picture(g, "UnlockStar", "bonus/star", {-130, 150}, {150, 150});
+    Text& msg = Label(g, "UnlockText", message, {150, 150}, {380, 150}, 110);
+    msg.alignment = TextAnchor::MiddleLeft;
+    msg.color = Color::Bytes(255, 210, 60);
     u.message = &msg;
     u.watchAd = &ui::MakeButton(g, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {0, -100}, {300, 250});
     if (auto* img = u.watchAd->gameObject().GetComponent<Image>()) img->preserveAspect = true;

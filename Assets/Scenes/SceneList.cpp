@@ -6,6 +6,7 @@
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
+#include "Scenes/WheelsScene.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterAllScenes() {
     RegisterBalloonScene();
     RegisterPhysicsTestScene();
     RegisterSelectLevelScene();
+    RegisterWheelsScene();
 }
 
 }  // namespace game
