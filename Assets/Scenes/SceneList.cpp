@@ -2,6 +2,7 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GarageScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/StartupScenes.h"
@@ -18,6 +19,7 @@ void RegisterAllScenes() {
     RegisterPhysicsTestScene();
     RegisterSelectLevelScene();
     RegisterWheelsScene();
+    RegisterGarageScene();
 }
 
 }  // namespace game
