@@ -45,6 +45,7 @@ set(BRUM_AUDIO_CLIPS
     ui/star_fly.wav
     ui/wheel.wav
     ui/antenna.wav
+    ui/not_enough.wav
     # Results.
     results/cheer.wav
     results/jingle.wav

@@ -5,6 +5,7 @@
 #include "Scenes/GarageScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/SelectLevelScene.h"
+#include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
 #include "Scenes/WheelsScene.h"
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
     RegisterSelectLevelScene();
     RegisterWheelsScene();
     RegisterGarageScene();
+    RegisterSelectTruckScene();
 }
 
 }  // namespace game

@@ -12,10 +12,12 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/SelectLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/WheelAntena.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/SelectTruck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../Scripts/SelectCar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/GarageLook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/SelectLevelScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/WheelsScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/GarageScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../Scenes/SelectTruckScene.cpp
 )
 if(COMMAND brum_art_sheet)
     brum_art_sheet(sheet-garage-pickers.png "garage/*" "levels/*")
