@@ -3,6 +3,7 @@
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GarageScene.h"
+#include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/SelectTruckScene.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes() {
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniScene();
     RegisterPhysicsTestScene();
     RegisterSelectLevelScene();
     RegisterWheelsScene();
