@@ -30,7 +30,7 @@ namespace {
 constexpr Vec2 kSlotSize{260, 170};
 constexpr float kColumnPitch = 300;
 constexpr float kRowPitch = 200;
-constexpr float kGridY = -20;
+constexpr float kGridY = -70;
 constexpr Vec2 kTruckParked{-1500, 120};  // off screen to the left until a truck is chosen
 
 void BuildSelectTruck(Scene& scene) {

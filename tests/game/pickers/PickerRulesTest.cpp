@@ -6,7 +6,10 @@
 #include "Scripts/PagedGrid.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/SelectLevel.h"
+#include "Scripts/TruckBlink.h"
 #include "Scripts/TruckPrices.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 
 using namespace game;
 
@@ -105,4 +108,19 @@ TEST(RaceFlowTarget, GameLeadsToTheLevelsOrStraightIntoTheRace) {
     EXPECT_EQ(RaceFlow::Target("Game", -7), "LoadGame");
     EXPECT_EQ(RaceFlow::Target("Wheels", 1), "Wheels");
     EXPECT_EQ(RaceFlow::Target("Menu", 0), "Menu");
+}
+
+TEST(TruckBlinkSteps, SecondPictureForFifteenStepsInEveryNinetyOne) {
+    platform::Image picture;
+    const platform::Sprite a("a", "", 1, 1, {0.5f, 0.5f}, 100, {}, {}, true);
+    const platform::Sprite b("b", "", 1, 1, {0.5f, 0.5f}, 100, {}, {}, true);
+    const std::array<const platform::Sprite*, 2> pair{&a, &b};
+    picture.SetSprite(&a);
+    int counter = 0;
+    std::string seen;
+    for (int step = 1; step <= 182; ++step) {
+        TruckBlink::Step(counter, &picture, pair);
+        if (step == 90 || step == 91 || step == 105 || step == 106 || step == 182) seen += picture.sprite == &b ? "B" : "A";
+    }
+    EXPECT_EQ(seen, "ABBAB");  // B from step 91, A again 15 steps later, B again at 182
 }
