@@ -1,6 +1,7 @@
 #include "Scenes/GarageLook.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -121,7 +122,7 @@ UnlockLook MakeUnlockPanel(GameObject& root, const std::string& message) {
     u.message = &msg;
     u.watchAd = &ui::MakeButton(g, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {0, -100}, {300, 250});
     if (auto* img = u.watchAd->gameObject().GetComponent<Image>()) img->preserveAspect = true;
-    Text& adText = Label(g, "WatchAdText", "FREE!", {0, -250}, {400, 80}, 56);
+    Text& adText = Label(g, "WatchAdText", Localization::Get("MainTable", "AdUnlock"), {0, -250}, {900, 80}, 50);
     adText.color = Color::Bytes(255, 210, 60);
     u.adText = &adText.gameObject();
     u.close = &ui::MakeButton(g, "CloseShop", Sprite::Find("ads/close"), {440, 250}, {140, 145});
