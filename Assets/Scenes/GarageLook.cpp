@@ -1,8 +1,11 @@
 #include "Scenes/GarageLook.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/l10n/Localization.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,14 +43,34 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& text
     return t;
 }
 
-Text& StarCounter(GameObject& root) {
-    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"),
-                                 {kStarCounterPos.x + 150, kStarCounterPos.y}, {400, 124});
+RectTransform& MakeStage(Canvas& canvas) {
+    canvas.UpdateLayout();
+    const Vec2 visible = canvas.rectTransform().size();
+    const float fit = std::min({1.f, visible.x / 1920.f, visible.y / 1080.f});
+    RectTransform& stage = ui::MakeRect(canvas, "Stage", {}, {1920, 1080});
+    stage.transform().SetLocalScale({fit, fit, 1});
+    return stage;
+}
+
+Button& CornerButton(Canvas& canvas, const std::string& name, const std::string& base, const std::string& icon,
+                     int place) {
+    const float size = place == 0 ? kCornerButton : 140;
+    Button& b = RoundButton(canvas.gameObject(), name, base, icon, {}, size);
+    ui::Place(b, ui::Anchor::TopLeft, {place == 0 ? 0.f : kCornerButton + 30 + (140 + 30) * (place - 1.f), 0});
+    return b;
+}
+
+Text& StarCounter(Canvas& canvas) {
+    GameObject& root = canvas.gameObject();
+    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {}, {400, 110});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    Picture(root, "StarIcon", "bonus/star", kStarCounterPos, {140, 140});
-    Text& t = Label(root, "StarText", "0", {kStarCounterPos.x + 220, kStarCounterPos.y}, {270, 110}, 72);
+    ui::Place(plate, ui::Anchor::TopRight, {0, 10});
+    Image& icon = Picture(root, "StarIcon", "bonus/star", {}, {130, 130});
+    ui::Place(icon, ui::Anchor::TopRight, {310, 0});
+    Text& t = Label(root, "StarText", "0", {}, {250, 100}, 68);
     t.alignment = TextAnchor::MiddleLeft;
+    ui::Place(t, ui::Anchor::TopRight, {30, 15});
     return t;
 }
 
@@ -102,6 +125,7 @@ TruckLook MakeTruck(GameObject& parent, const std::string& name, Vec2 pos, float
 UnlockLook MakeUnlockPanel(GameObject& root, const std::string& message) {
     UnlockLook u;
     CanvasGroup& group = ui::MakeGroup(root, "UnlockPanel", {}, {1920, 1080});
+    group.gameObject().GetComponent<RectTransform>()->Stretch();
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;

@@ -20,9 +20,17 @@ class Text;
 
 namespace game::garage_look {
 
-inline constexpr platform::Vec2 kBackPos{-820, 420};
-inline constexpr platform::Vec2 kStarCounterPos{600, 440};
 inline constexpr float kRoundButton = 170;  // big round buttons, well over a child's fingertip
+inline constexpr float kCornerButton = 160;
+
+// The screen's middle: the 1920 x 1080 layout, scaled down as one to fit a screen of another shape
+// (the corners, placed with the safe anchors, stay outside it). Its content keeps 30 units clear of
+// the layout's edges and of the corner buttons.
+platform::RectTransform& MakeStage(platform::Canvas& canvas);
+// Corner controls, on the canvas itself: "Back" top left and, beside it, further round buttons
+// numbered from 1.
+platform::Button& CornerButton(platform::Canvas& canvas, const std::string& name, const std::string& base,
+                               const std::string& icon, int place);
 
 platform::Image& Backdrop(platform::Canvas& canvas, const std::string& sprite);
 platform::Image& Picture(platform::GameObject& parent, const std::string& name, const std::string& sprite,
@@ -30,7 +38,7 @@ platform::Image& Picture(platform::GameObject& parent, const std::string& name, 
 platform::Text& Label(platform::GameObject& parent, const std::string& name, const std::string& text,
                       platform::Vec2 pos, platform::Vec2 size, int fontSize);
 // The star total top right: a star on a dark plate; returns the text.
-platform::Text& StarCounter(platform::GameObject& root);
+platform::Text& StarCounter(platform::Canvas& canvas);
 // A round button with an icon on it.
 platform::Button& RoundButton(platform::GameObject& parent, const std::string& name, const std::string& base,
                               const std::string& icon, platform::Vec2 pos, float size = kRoundButton);

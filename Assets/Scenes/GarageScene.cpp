@@ -27,10 +27,10 @@ using namespace garage_look;
 
 namespace {
 
-constexpr Vec2 kSlotSize{230, 150};
+constexpr Vec2 kSlotSize{220, 120};  // grown by 1.2 when previewed, still clear of its neighbours
 constexpr float kColumnPitch = 285;
-constexpr float kRowPitch = 165;
-constexpr float kGridY = -110;
+constexpr float kRowPitch = 150;
+constexpr float kGridY = -90;
 
 // A truck icon: the body with two plain wheels, so it reads as a truck.
 Image& TruckIcon(GameObject& parent, const std::string& name, Vec2 pos, float width) {
@@ -60,9 +60,11 @@ void BuildGarage(Scene& scene) {
     screen.ImgBG = {Sprite::Find("garage/slot"), Sprite::Find("garage/slot_preview")};
 
     Canvas& canvas = ui::MakeCanvas(scene);
-    GameObject& root = canvas.gameObject();
-    screen.canvas = root.GetComponent<RectTransform>();
     Image& bg = Backdrop(canvas, "garage/bg");
+    RectTransform& stageBox = MakeStage(canvas);
+    GameObject& root = stageBox.gameObject();
+    // The layout's own box places the bottom bar, so it sits the same in every screen shape.
+    screen.canvas = &stageBox;
     // The wall takes the colour of the open tab.
     Animator& anim = bg.gameObject().AddComponent<Animator>();
     const Color tints[3] = {Color::White(), Color::Bytes(210, 255, 215), Color::Bytes(255, 225, 200)};
@@ -76,8 +78,8 @@ void BuildGarage(Scene& scene) {
     screen.anim = &anim;
 
     // The large truck.
-    Picture(root, "Turntable", "garage/turntable", {0, 190}, {620, 100});
-    TruckLook truck = MakeTruck(root, "MainTruck", {0, 300}, 120);
+    Picture(root, "Turntable", "garage/turntable", {0, 185}, {560, 90});
+    TruckLook truck = MakeTruck(root, "MainTruck", {0, 290}, 115);
     screen.MainTruckImg[0] = truck.body;
     screen.MainWheelImg[0] = truck.wheels[0];
     screen.MainWheelImg[1] = truck.wheels[1];
@@ -89,7 +91,7 @@ void BuildGarage(Scene& scene) {
     const char* tabNames[3] = {"TabTrucks", "TabWheels", "TabAntennas"};
     const char* tabBases[3] = {"ui/button_round_blue", "ui/button_round_green", "ui/button_round_orange"};
     for (int t = 0; t < 3; ++t) {
-        Button& tab = RoundButton(root, tabNames[t], tabBases[t], "", {-700.f + 200.f * t, 240}, 170);
+        Button& tab = RoundButton(root, tabNames[t], tabBases[t], "", {-700.f + 190.f * t, 215}, 160);
         tab.onClick = [&screen, t] { screen.SetSelectionType(t); };
         GameObject& g = tab.gameObject();
         if (t == 0) screen.MainTruckImg[1] = &TruckIcon(g, "TabTruckIcon", {0, 8}, 130);
@@ -98,7 +100,7 @@ void BuildGarage(Scene& scene) {
     }
 
     // The grid of 15.
-    Grid grid = MakeGrid(root, {0, kGridY}, {5 * kColumnPitch, 3 * kRowPitch}, 830);
+    Grid grid = MakeGrid(root, {0, kGridY}, {5 * kColumnPitch, 3 * kRowPitch}, 815);
     screen.scrollRect = grid.scrollRect;
     screen.scrollContent = grid.content;
     screen.LeftRightBut = {grid.prev, grid.next};
@@ -126,20 +128,20 @@ void BuildGarage(Scene& scene) {
         bgImg.type = Image::Type::Sliced;
         screen.SelectedImg[i] = &bgImg;
         GameObject& g = slot.gameObject();
-        screen.TruckImg[i] = &TruckIcon(g, "TruckIcon", {0, 10}, 190);
-        screen.WheelImg[i] = &Picture(g, "WheelIcon", "wheels/wheel_00", {0, 6}, {110, 110});
-        screen.AntenaImg[i] = &Picture(g, "AntennaIcon", "antennas/antenna_00", {0, 4}, {62, 124});
-        screen.Padlock[i] = &Picture(g, "Padlock", "garage/padlock", {82, -40}, {62, 72}).gameObject();
+        screen.TruckImg[i] = &TruckIcon(g, "TruckIcon", {0, 8}, 165);
+        screen.WheelImg[i] = &Picture(g, "WheelIcon", "wheels/wheel_00", {0, 4}, {96, 96});
+        screen.AntenaImg[i] = &Picture(g, "AntennaIcon", "antennas/antenna_00", {0, 2}, {52, 104});
+        screen.Padlock[i] = &Picture(g, "Padlock", "garage/padlock", {80, -30}, {54, 63}).gameObject();
         slot.onClick = [&screen, i] { screen.DoTruck(i); };
     }
 
     // The price panel beside the truck.
-    Image& price = ui::MakeImage(root, "PricePanel", Sprite::Find("ui/panel"), {560, 235}, {620, 250});
+    Image& price = ui::MakeImage(root, "PricePanel", Sprite::Find("ui/panel"), {560, 228}, {620, 180});
     price.type = Image::Type::Sliced;
     price.raycastTarget = false;
-    Text& priceLine = Label(price.gameObject(), "PriceText", "", {-30, 0}, {520, 80}, 56);
+    Text& priceLine = Label(price.gameObject(), "PriceText", "", {-30, 0}, {520, 70}, 50);
     priceLine.color = Color::Bytes(255, 190, 40);
-    Text& prompt = ui::MakeText(price.gameObject(), "PricePrompt", "", {0, -55}, {560, 110}, 27);
+    Text& prompt = ui::MakeText(price.gameObject(), "PricePrompt", "", {0, -45}, {560, 90}, 24);
     prompt.fontStyle = FontStyle::Bold;
     prompt.color = Color::Bytes(43, 35, 64);
     prompt.raycastTarget = false;
@@ -151,16 +153,16 @@ void BuildGarage(Scene& scene) {
     RectTransform& bots = ui::MakeRect(root, "BottomBar", {0, -690}, {1920, 600});
     screen.bots = &bots;
     GameObject& bar = bots.gameObject();
-    Button& home = RoundButton(bar, "Home", "ui/button_home", "", {-700, 235}, 160);
+    Button& home = RoundButton(bar, "Home", "ui/button_home", "", {-700, 305}, 150);
     home.onClick = [&screen] { screen.GoToScene("Menu"); };
-    Button& go = RoundButton(bar, "Go", "bonus/but_next", "", {700, 235}, 170);
+    Button& go = RoundButton(bar, "Go", "bonus/but_next", "", {700, 305}, 150);
     go.onClick = [&screen] { screen.GoToScene("Game"); };
-    Button& unlock = BarButton(bar, "Unlock", "ui/button_rect_green", {0, 235}, {660, 150});
+    Button& unlock = BarButton(bar, "Unlock", "ui/button_rect_green", {0, 305}, {660, 140});
     unlock.onClick = [&screen] { screen.BuyContent(); };
     Text& unlockLabel = Label(unlock.gameObject(), "UnlockLabel", "", {-90, 4}, {440, 110}, 46);
     Picture(unlock.gameObject(), "UnlockStar", "bonus/star", {180, 4}, {90, 90});
     Text& unlockPrice = Label(unlock.gameObject(), "UnlockPrice", "", {265, 4}, {120, 100}, 50);
-    Button& watch = BarButton(bar, "WatchAd", "ui/button_rect_blue", {0, 235}, {660, 150});
+    Button& watch = BarButton(bar, "WatchAd", "ui/button_rect_blue", {0, 305}, {660, 140});
     watch.onClick = [&screen] { screen.WatchAd(); };
     Picture(watch.gameObject(), "WatchAdIcon", "bonus/but_watch_ad", {-250, 6}, {130, 110});
     Text& watchLabel = Label(watch.gameObject(), "WatchAdLabel", "", {70, 4}, {480, 120}, 36);
@@ -169,8 +171,8 @@ void BuildGarage(Scene& scene) {
     unlock.gameObject().SetActive(false);
     watch.gameObject().SetActive(false);
 
-    screen.starTxt = &StarCounter(root);
-    RoundButton(root, "Back", "ui/button_back", "", kBackPos).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
+    screen.starTxt = &StarCounter(canvas);
+    CornerButton(canvas, "Back", "ui/button_back", "", 0).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ void BuildSelectLevel(Scene& scene) {
         screen.LevelSprites[i] = Sprite::Find("levels/level_" + std::to_string(i));
 
     Canvas& canvas = ui::MakeCanvas(scene);
-    GameObject& root = canvas.gameObject();
     Backdrop(canvas, "bonus/bg_sky");
+    GameObject& stage = MakeStage(canvas).gameObject();
 
-    Grid grid = MakeGrid(root, {0, -40}, {1460, 820}, 850);
+    Grid grid = MakeGrid(stage, {0, -50}, {1460, 820}, 815);
     screen.scrollRect = grid.scrollRect;
     screen.scrollContent = grid.content;
     screen.MoreButs = {grid.prev, grid.next};
@@ -95,8 +95,8 @@ void BuildSelectLevel(Scene& scene) {
         slot.onClick = [&screen, i] { screen.SetLevel(i); };
     }
 
-    screen.starTxt = &StarCounter(root);
-    RoundButton(root, "Back", "ui/button_back", "", kBackPos).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
+    screen.starTxt = &StarCounter(canvas);
+    CornerButton(canvas, "Back", "ui/button_back", "", 0).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
 }
 
 }  // namespace

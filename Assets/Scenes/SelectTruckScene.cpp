@@ -3,10 +3,13 @@
 #include <string>
 
 #include "Scenes/GarageLook.h"
+#include "Scenes/ParentalWindows.h"
+#include "Scripts/Menu/ParentalManager.h"
 #include "Scripts/Cars.h"
 #include "Scripts/GridDrag.h"
 #include "Scripts/SelectCar.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -43,14 +46,17 @@ void BuildSelectTruck(Scene& scene) {
     screen.ImgBG = {Sprite::Find("garage/slot_locked"), Sprite::Find("garage/slot")};
 
     Canvas& canvas = ui::MakeCanvas(scene);
-    GameObject& root = canvas.gameObject();
-    screen.canvas = root.GetComponent<RectTransform>();
     Backdrop(canvas, "garage/bg");
+    RectTransform& stageBox = MakeStage(canvas);
+    GameObject& root = stageBox.gameObject();
+    // The layout's own box places the bottom panel, so it sits the same in every screen shape.
+    screen.canvas = &stageBox;
 
     // The grid, as one group that fades away once a truck is chosen.
     CanvasGroup& gridGroup = ui::MakeGroup(root, "GridGroup");
+    gridGroup.gameObject().GetComponent<RectTransform>()->Stretch();
     screen.scrollGroup = &gridGroup;
-    Grid grid = MakeGrid(gridGroup.gameObject(), {0, kGridY}, {5 * kColumnPitch, 3 * kRowPitch}, 850);
+    Grid grid = MakeGrid(gridGroup.gameObject(), {0, kGridY}, {5 * kColumnPitch, 3 * kRowPitch}, 815);
     screen.scrollRect = grid.scrollRect;
     screen.scrollContent = grid.content;
     screen.LeftRightBut = {grid.prev, grid.next};
@@ -99,25 +105,26 @@ void BuildSelectTruck(Scene& scene) {
 
     // The buttons that fade in once a truck is chosen: on to the race, the wheels, the garage.
     CanvasGroup& buttons = ui::MakeGroup(root, "ButtonGroup");
+    buttons.gameObject().GetComponent<RectTransform>()->Stretch();
     buttons.alpha = 0;
     buttons.interactable = false;
     buttons.blocksRaycasts = false;
     screen.butGroup = &buttons;
     GameObject& bg = buttons.gameObject();
     RoundButton(bg, "Go", "bonus/but_next", "", {660, -220}, 280).onClick = [&screen] { screen.GoToScene("Game"); };
-    Button& wheels = RoundButton(bg, "Wheels", "ui/button_round_orange", "", {-660, -220}, 220);
+    Button& wheels = RoundButton(bg, "Wheels", "ui/button_round_orange", "", {-660, -250}, 220);
     wheels.onClick = [&screen] { screen.GoToScene("Wheels"); };
     screen.MainWheelImg[2] = &Picture(wheels.gameObject(), "WheelsIcon", "wheels/wheel_00", {-18, 0}, {120, 120});
     screen.MainAntenaImg[1] =
         &Picture(wheels.gameObject(), "WheelsAntenna", "antennas/antenna_01", {52, 10}, {50, 100});
-    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-400, -220}, 170).onClick = [&screen] {
+    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-400, -250}, 170).onClick = [&screen] {
         screen.GoToScene("Garage");
     };
 
     // The bottom panel with the loading bar, placed from the canvas height.
     RectTransform& bots = ui::MakeRect(bg, "BottomPanel", {0, -390}, {1920, 300});
     screen.bots = &bots;
-    Image& barBg = ui::MakeImage(bots.gameObject(), "LoadBar", Sprite::Find("bonus/counter_plate"), {0, -40}, {640, 84});
+    Image& barBg = ui::MakeImage(bots.gameObject(), "LoadBar", Sprite::Find("bonus/counter_plate"), {0, -30}, {640, 84});
     barBg.type = Image::Type::Sliced;
     barBg.raycastTarget = false;
     Image& fill = ui::MakeImage(barBg.gameObject(), "LoadFill", Sprite::Find("garage/bar_fill"), {}, {600, 60});
@@ -128,13 +135,16 @@ void BuildSelectTruck(Scene& scene) {
     fill.raycastTarget = false;
     screen.LoadFill = &fill;
 
-    screen.starTxt = &StarCounter(root);
-    RoundButton(root, "Back", "ui/button_back", "", kBackPos).onClick = [&screen] { screen.GoToScene("Menu"); };
-    // The star window behind the parental gate: for grown-ups, small, top right.
-    Button& shop = RoundButton(root, "StarShop", "ui/button_round_yellow", "garage/icon_star_plus", {400, 440}, 140);
-    shop.interactable = false;  // not wired yet: the parental gate of this scene is still to come
+    screen.starTxt = &StarCounter(canvas);
+    CornerButton(canvas, "Back", "ui/button_back", "", 0).onClick = [&screen] { screen.GoToScene("Menu"); };
+    // The star window behind the parental gate (a sum to answer): for grown-ups, small, top right.
+    ParentalWindows gate = MakeParentalWindows(scene, {.withSettingsAndMore = false});
+    gate.manager->selectCar = [&screen](int stars) { screen.SetStars(stars); };
+    screen.shopGroup = &gate.manager->Shop->gameObject();
+    Button& shop = CornerButton(canvas, "StarShop", "ui/button_round_yellow", "garage/icon_star_plus", 1);
+    shop.onClick = [pm = gate.manager] { pm->OpenParent("Shop"); };
 
-    UnlockLook panel = MakeUnlockPanel(root, "");
+    UnlockLook panel = MakeUnlockPanel(canvas.gameObject(), "");
     screen.unlockGroup = panel.group;
     screen.unlockButs = {&panel.close->gameObject(), &panel.watchAd->gameObject()};
     screen.unlockButNoAds = {0, -120};

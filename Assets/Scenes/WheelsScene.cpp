@@ -30,20 +30,21 @@ constexpr float kIcon = 160;   // icon card, a big target
 constexpr float kPitch = 180;  // card to card along a list
 
 // One sideways list of 64 cards, each a button with the item's picture and a padlock.
-void ItemList(GameObject& parent, WheelAntena& screen, bool wheels, float y) {
+// `viewWidth` spans the whole screen, whatever its shape.
+void ItemList(GameObject& parent, WheelAntena& screen, bool wheels, float y, float viewWidth) {
     const Cars& cars = Cars::Get();
-    const float width = WheelAntena::kItems * kPitch + 40;
-    ScrollRect& list = ui::MakeScrollArea(parent, wheels ? "WheelList" : "AntennaList", {0, y}, {1920, kIcon + 30},
-                                          {width, kIcon + 30});
+    const float width = WheelAntena::kItems * kPitch + 2 * 60;  // the ends clear of the screen edge
+    ScrollRect& list = ui::MakeScrollArea(parent, wheels ? "WheelList" : "AntennaList", {0, y},
+                                          {viewWidth, kIcon + 30}, {width, kIcon + 30});
     list.horizontal = true;
     list.vertical = false;
     list.movementType = ScrollRect::MovementType::Elastic;
     list.inertia = true;
-    list.content->SetAnchoredPosition({(width - 1920) / 2, 0});
+    list.content->SetAnchoredPosition({(width - viewWidth) / 2, 0});
     for (int i = 0; i < WheelAntena::kItems; ++i) {
         const std::string name = (wheels ? "Wheel" : "Antenna") + std::to_string(i);
         Button& card = ui::MakeButton(list.content->gameObject(), name, Sprite::Find("garage/slot_locked"),
-                                      {-width / 2 + 20 + kPitch / 2 + kPitch * static_cast<float>(i), 0}, {kIcon, kIcon});
+                                      {-width / 2 + 60 + kPitch / 2 + kPitch * static_cast<float>(i), 0}, {kIcon, kIcon});
         Image& bg = *card.gameObject().GetComponent<Image>();
         bg.type = Image::Type::Sliced;
         const Sprite* icon = wheels ? TruckPicture::Wheel(cars, i) : TruckPicture::Antenna(cars, i);
@@ -76,13 +77,15 @@ void BuildWheels(Scene& scene) {
 
     Canvas& canvas = ui::MakeCanvas(scene);
     GameObject& root = canvas.gameObject();
-    screen.canvas = canvas.gameObject().GetComponent<RectTransform>();
     Backdrop(canvas, "garage/bg");
+    RectTransform& stageBox = MakeStage(canvas);
+    GameObject& stage = stageBox.gameObject();
 
     // The truck, big, on a turntable.
-    Image& stand = Picture(root, "Turntable", "garage/turntable", {0, 50}, {820, 130});
-    (void)stand;
-    TruckLook truck = MakeTruck(root, "MainTruck", {0, 235}, 165);
+    // The layout's own box places the bottom panel, so it sits the same in every screen shape.
+    screen.canvas = &stageBox;
+    Picture(stage, "Turntable", "garage/turntable", {0, 25}, {760, 120});
+    TruckLook truck = MakeTruck(stage, "MainTruck", {0, 200}, 150);
     screen.MainTruckImg = truck.body;
     screen.MainWheelImg = {truck.wheels[0], truck.wheels[1]};
     screen.MainAntenaImg = truck.antenna;
@@ -90,17 +93,16 @@ void BuildWheels(Scene& scene) {
     // The antenna picture is placed itself: its mount moves with it.
     screen.MainAntenaImg = truck.antenna;
 
-    RectTransform& bots = ui::MakeRect(root, "BottomPanel", {0, -445}, {1920, 310});
+    RectTransform& bots = ui::MakeRect(stage, "BottomPanel", {0, -445}, {1920, 310});
     screen.bots = &bots;
-    ItemList(bots.gameObject(), screen, true, 285);
-    ItemList(bots.gameObject(), screen, false, 85);
+    const float viewWidth = canvas.rectTransform().size().x / stageBox.transform().localScale().x;
+    ItemList(bots.gameObject(), screen, true, 285, viewWidth);
+    ItemList(bots.gameObject(), screen, false, 85, viewWidth);
 
-    screen.starTxt = &StarCounter(root);
-    RoundButton(root, "Back", "ui/button_back", "", kBackPos).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
-    RoundButton(root, "Home", "ui/button_home", "", {kBackPos.x + 200, kBackPos.y}, 150).onClick = [&screen] {
-        screen.GoToScene("Menu");
-    };
-    Button& go = RoundButton(root, "Go", "bonus/but_next", "", {740, 230}, 260);
+    screen.starTxt = &StarCounter(canvas);
+    CornerButton(canvas, "Back", "ui/button_back", "", 0).onClick = [&screen] { screen.GoToScene("SelectTruck"); };
+    CornerButton(canvas, "Home", "ui/button_home", "", 1).onClick = [&screen] { screen.GoToScene("Menu"); };
+    Button& go = RoundButton(stage, "Go", "bonus/but_next", "", {720, 170}, 260);
     go.onClick = [&screen] { screen.GoToScene("Game"); };
 
     UnlockLook panel = MakeUnlockPanel(root, "250");

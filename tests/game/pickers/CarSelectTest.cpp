@@ -1,5 +1,6 @@
 // The car selection: opening page, one-tap unlocks, the unlock panel and its advert, choosing a
 // truck and the automatic leave, the back key order and the star window's reward.
+#include "Scripts/Menu/ParentalManager.h"
 #include "Scripts/SelectCar.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/game/pickers/PickerFixture.h"
@@ -106,9 +107,26 @@ TEST_F(CarSelect, BackKeyClosesStarWindowThenPanelThenLeaves) {
 }
 
 TEST_F(CarSelect, AStarRewardFromTheGateShowsAtOnce) {
+    Store().SetInt("Stars", 120);
     auto& s = Open();
-    s.SetStars(620);
+    auto& gate = *game->Get("ParentalManager").GetComponent<game::ParentalManager>();
+    game->Tap("StarShop");
+    EXPECT_TRUE(s.shopGroup->activeSelf());
+    int right = 0;
+    while (gate.Answers[right] != gate.MathAnswer) ++right;
+    game->Tap("Answer" + std::to_string(right));
+    game->Tap("WatchAdStars");
+    ASSERT_TRUE(game->RunUntil([&] { return s.Stars == 620; }, 12));
     EXPECT_EQ(Text("StarText"), "620");
+    EXPECT_EQ(Store().GetInt("Stars", -1), 620);
+    // The back key closes the star window before anything else.
+    game->Back();
+    EXPECT_FALSE(s.shopGroup->activeSelf());
+    EXPECT_EQ(game->Scene(), "SelectTruck");
+    // And the stars are there to spend: one tap unlocks truck 12 (400).
+    s.PageID = 0;
+    game->Tap("Slot12");
+    EXPECT_EQ(Store().GetInt("Stars", -1), 220);
 }
 
 TEST_F(CarSelect, OddSavedDataNeitherCrashesNorLocksWhatIsOwned) {
