@@ -10,9 +10,18 @@ namespace {
 class RaceFlowChain : public pickers::PickerTest {};
 
 TEST_F(RaceFlowChain, TruckWheelsLevelRaceBonusNextRaceAndHome) {
-    // Start where the menu's Play button leads (the menu writes "NextLevel" 0 on leaving).
-    Store().SetInt("NextLevel", 0);
-    SceneManager::LoadScene(SceneManager::HasScene("Menu") && game->Find("Play") ? "Menu" : "SelectTruck");
+    // From the menu's Play button, or straight where it leads while the menu is not in this build.
+    Store().SetInt("NextLevel", 1);
+    SceneManager::LoadScene("Menu");
+    ASSERT_TRUE(LeavesFor("Menu", 1));
+    game->RunSeconds(0.5);
+    if (game->Find("Play")) {
+        game->Tap("Play");
+        EXPECT_EQ(Store().GetInt("NextLevel", -1), 0) << "the menu leaves for a fresh road";
+    } else {
+        Store().SetInt("NextLevel", 0);
+        SceneManager::LoadScene("SelectTruck");
+    }
     ASSERT_TRUE(LeavesFor("SelectTruck", 2));
     game->RunFrames(2);
     game->Tap("Slot3");
