@@ -21,6 +21,10 @@ TEST_F(CarSelect, OpensOnThePageOfTheCurrentTruck) {
     }
     EXPECT_EQ(Text("Slot5"), "30");
     EXPECT_FALSE(Shown("Slot4/Padlock"));
+    // No antenna fitted: nothing on the roof, and the wheels button shows antenna 1 as a hint.
+    auto& s = Open();
+    EXPECT_FALSE(s.MainAntenaImg[0]->enabled());
+    EXPECT_EQ(s.MainAntenaImg[1]->sprite, s.Trucks->Antenas[1]);
 }
 
 TEST_F(CarSelect, ExactPriceUnlocksWithOneTapWithoutDrivingIn) {

@@ -101,6 +101,21 @@ TEST_F(GarageScreen, UnlockingWhatWasPreviewedOnAnotherPage) {
     EXPECT_EQ(Store().GetInt("PageIDA", -1), 1);
 }
 
+TEST_F(GarageScreen, WatchingTheAdvertUnlocksThePreviewedItemForFree) {
+    Store().SetInt("Stars", 10);
+    auto& s = Open();
+    game->Tap("TabWheels");
+    game->Tap("Slot8");
+    game->Tap("WatchAd");
+    ASSERT_TRUE(game->RunUntil([&] { return s.WheelSplit.Owned(8); }, 12));
+    EXPECT_EQ(Store().GetString("WheelString", "").substr(0, 19), "1,1,1,1,1,0,0,0,1,0");
+    EXPECT_EQ(Store().GetInt("Stars", -1), 10);
+    EXPECT_EQ(s.WheelTmp, 8);
+    EXPECT_EQ(Bar(), "1100");
+    game->Tap("Go");
+    EXPECT_EQ(Store().GetInt("WheelID", -1), 8);
+}
+
 TEST_F(GarageScreen, PagesTurnAndSnapBackAtTheEnds) {
     auto& s = Open();
     game->Tap("TabWheels");
