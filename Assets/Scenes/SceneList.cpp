@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/CarWashScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterMiniScene();
+    RegisterCarWashScene();
     RegisterPhysicsTestScene();
 }
 
