@@ -36,8 +36,8 @@ constexpr Vec2 kTruckStop{220, -160};   // where the truck parks (its middle sit
 constexpr Vec2 kToolStart{-150, 330};    // a new tool waits here, above the truck's back
 constexpr Vec2 kToolBox{240, 220};
 constexpr Vec2 kBrushStart{500, 1000};   // above the screen, right of the truck
-constexpr float kTrayY = -70, kTrayHiddenY = -1300;
-constexpr float kSlotTop = 330, kSlotStep = 115;
+constexpr float kTrayY = -60, kTrayHiddenY = -1300;
+constexpr float kSlotTop = 345, kSlotStep = 106;
 constexpr Vec2 kStarsAt{380, 452};
 
 const char* const kToolSprites[CarWashManager::kTools] = {
@@ -191,14 +191,14 @@ float SlotY(int i) { return kSlotTop - kSlotStep * i; }
 
 // The tool tray on the left: every tool in order, a ring on the current one.
 void MakeTray(GameObject& canvas, CarWashManager& m) {
-    RectTransform& tray = ui::MakeRect(canvas, "ToolTray", {-810, kTrayHiddenY}, {190, 960});
-    Image& panel = ui::MakeImage(tray.gameObject(), "TrayPanel", Sprite::Find("carwash/tray"), {0, -10}, {190, 960});
+    RectTransform& tray = ui::MakeRect(canvas, "ToolTray", {-810, kTrayHiddenY}, {190, 880});
+    Image& panel = ui::MakeImage(tray.gameObject(), "TrayPanel", Sprite::Find("carwash/tray"), {0, -25}, {180, 880});
     panel.type = Image::Type::Sliced;
     panel.raycastTarget = false;
-    RectTransform& ring = ui::MakeRect(tray.gameObject(), "ToolRing", {0, SlotY(0)}, {130, 130});
-    Picture(ring.gameObject(), "RingLook", "carwash/ring", {}, {130, 130});
+    RectTransform& ring = ui::MakeRect(tray.gameObject(), "ToolRing", {0, SlotY(0)}, {120, 120});
+    Picture(ring.gameObject(), "RingLook", "carwash/ring", {}, {120, 120});
     for (int i = 0; i < CarWashManager::kTools; ++i)
-        Picture(tray.gameObject(), "Slot" + std::to_string(i), kToolSprites[i], {0, SlotY(i)}, {100, 100});
+        Picture(tray.gameObject(), "Slot" + std::to_string(i), kToolSprites[i], {0, SlotY(i)}, {92, 92});
     ring.transform().SetAsLastSibling();
 
     Animator& trayAnim = tray.gameObject().AddComponent<Animator>();

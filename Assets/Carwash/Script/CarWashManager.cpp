@@ -163,6 +163,8 @@ Routine CarWashManager::RunEnd() {
     if (animStarRating) animStarRating->Play("StarEnd");
     if (ToolBut) ToolBut->Play("ToolEnd");
     if (Tools) Tools->Play("ToolsDrop");
+    // The last tool goes back with the tray, so the clean truck is seen whole.
+    if (ObjectToMove[ObjMoveID]) ObjectToMove[ObjMoveID]->gameObject().SetActive(false);
     co_await WaitForSeconds(3);
     if (adManager) adManager->ShowAd("Banner");
     if (butback) butback->SetActive(false);
