@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -33,12 +34,12 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kTruckStop{220, -160};   // where the truck parks (its middle sits 80 higher)
-constexpr Vec2 kToolStart{-150, 330};    // a new tool waits here, above the truck's back
+constexpr Vec2 kToolStart{-130, 300};    // a new tool waits here, above the truck's back
 constexpr Vec2 kToolBox{240, 220};
 constexpr Vec2 kBrushStart{500, 1000};   // above the screen, right of the truck
-constexpr float kTrayY = -60, kTrayHiddenY = -1300;
-constexpr float kSlotTop = 345, kSlotStep = 106;
-constexpr Vec2 kStarsAt{380, 452};
+constexpr float kTrayY = -5, kTrayHiddenY = -1300;
+constexpr float kSlotTop = 350, kSlotStep = 100;
+constexpr Vec2 kStarsAt{-60, 0};  // from the top edge
 
 const char* const kToolSprites[CarWashManager::kTools] = {
     "carwash/blower", "carwash/spray_bottle", "carwash/hose",  "carwash/soap",
@@ -191,8 +192,11 @@ float SlotY(int i) { return kSlotTop - kSlotStep * i; }
 
 // The tool tray on the left: every tool in order, a ring on the current one.
 void MakeTray(GameObject& canvas, CarWashManager& m) {
-    RectTransform& tray = ui::MakeRect(canvas, "ToolTray", {-810, kTrayHiddenY}, {190, 880});
-    Image& panel = ui::MakeImage(tray.gameObject(), "TrayPanel", Sprite::Find("carwash/tray"), {0, -25}, {180, 880});
+    // Down the left edge, where touches do not move the tools.
+    RectTransform& tray = ui::MakeRect(canvas, "ToolTray", {}, {180, 820});
+    ui::Place(tray, ui::Anchor::Left);
+    tray.SetAnchoredPosition({tray.anchoredPosition().x, kTrayHiddenY});
+    Image& panel = ui::MakeImage(tray.gameObject(), "TrayPanel", Sprite::Find("carwash/tray"), {0, 0}, {180, 820});
     panel.type = Image::Type::Sliced;
     panel.raycastTarget = false;
     RectTransform& ring = ui::MakeRect(tray.gameObject(), "ToolRing", {0, SlotY(0)}, {120, 120});
@@ -234,7 +238,8 @@ void MakeTray(GameObject& canvas, CarWashManager& m) {
 
 // Five stars at the top; "Star" + n lights the first n and pops the newest.
 void MakeStars(GameObject& canvas, CarWashManager& m) {
-    RectTransform& row = ui::MakeRect(canvas, "StarRating", kStarsAt, {660, 130});
+    RectTransform& row = ui::MakeRect(canvas, "StarRating", {}, {680, 140});
+    ui::Place(row, ui::Anchor::Top, kStarsAt);
     Image& plate = ui::MakeImage(row.gameObject(), "StarPlate", Sprite::Find("bonus/counter_plate"), {}, {680, 140});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
@@ -286,15 +291,18 @@ void Pulse(GameObject& g) {
 }
 
 void MakeButtons(GameObject& canvas, CarWashManager& m) {
-    Button& back = ui::MakeButton(canvas, "Back", Sprite::Find("ui/button_back"), {-830, 452}, {150, 150});
+    // Top right: the left edge holds the tool tray.
+    Button& back = ui::MakeButton(canvas, "Back", Sprite::Find("ui/button_back"), {}, {150, 150});
+    ui::Place(back, ui::Anchor::TopRight);
     back.onClick = [&m] { m.GoToScene("Mini"); };
     m.butback = &back.gameObject();
 
-    RectTransform& end = ui::MakeRect(canvas, "EndGroup", {-560, -40}, {400, 700});
-    Button& again = ui::MakeButton(end.gameObject(), "PlayAgain", Sprite::Find("carwash/but_again"), {0, 160}, {280, 280});
+    RectTransform& end = ui::MakeRect(canvas, "EndGroup", {}, {300, 620});
+    ui::Place(end, ui::Anchor::Left, {90, 0});
+    Button& again = ui::MakeButton(end.gameObject(), "PlayAgain", Sprite::Find("carwash/but_again"), {0, 150}, {280, 280});
     again.onClick = [&m] { m.GoToScene("CarWash"); };
     Pulse(again.gameObject());
-    Button& leave = ui::MakeButton(end.gameObject(), "Leave", Sprite::Find("carwash/but_leave"), {0, -180}, {220, 220});
+    Button& leave = ui::MakeButton(end.gameObject(), "Leave", Sprite::Find("carwash/but_leave"), {0, -185}, {220, 220});
     leave.onClick = [&m] { m.GoToScene("Mini"); };
     end.gameObject().SetActive(false);
     m.EndGroup = &end.gameObject();
@@ -327,8 +335,8 @@ void BuildCarWash(Scene& scene) {
     m.TruckPrefabs = truck.bodies;
 
     MakeTray(root, m);
+    MakeStars(root, m);  // under the tools, which may be dragged over it
     MakeTools(root, m);
-    MakeStars(root, m);
     MakeHand(root, m);
     MakeButtons(root, m);
 }

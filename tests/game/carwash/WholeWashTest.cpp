@@ -2,6 +2,10 @@
 // "press Tool", "drag Tool" over each tool's targets in turn, "release Tool".
 #include "WashFixture.h"
 
+#include <gmock/gmock.h>
+
+#include "platform/testing/LayoutCheck.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/store/SettingsStore.h"
 
@@ -68,6 +72,36 @@ TEST_F(WashTest, WholeWashByScriptReachesTheEndButtons) {
     Line("wait 0.3");
     Line("expect-scene LoadGame");
     EXPECT_EQ(game->Store().GetString("SceneName", ""), "CarWash");
+}
+
+}  // namespace
+
+namespace {
+
+// The tray, the stars and the buttons fit every phone shape, while washing and at the end.
+TEST(WashLayout, FitsEveryPhoneShape) {
+    using namespace platform::testing;
+    const LayoutCheck kBoxes{{"ToolTray", "StarRating"}, {}};
+    GameRuntime::SetSceneRegistrar(RegisterWashScenes);
+    for (const ScreenShape& shape : kScreenShapes) {
+        HarnessOptions o;
+        o.screenWidth = shape.width;
+        o.screenHeight = shape.height;
+        Harness game(o);
+        game.Start("CarWash");
+        auto& m = *game.Get("CarWashManager").GetComponent<game::CarWashManager>();
+        ASSERT_TRUE(game.RunUntil([&] { return m.AllowMove; }, 8)) << shape.name;
+        EXPECT_THAT(LayoutFaults(kBoxes), ::testing::IsEmpty()) << shape.name << ", washing";
+        // As at the end of a wash: the tray drops away, the end buttons come instead of the back button.
+        m.Tools->Play("ToolsDrop");
+        m.EndGroup->SetActive(true);
+        m.butback->SetActive(false);
+        game.RunSeconds(1);
+        LayoutCheck end = kBoxes;
+        end.skipParked = true;
+        EXPECT_THAT(LayoutFaults(end), ::testing::IsEmpty()) << shape.name << ", end";
+    }
+    GameRuntime::SetSceneRegistrar(nullptr);
 }
 
 }  // namespace
