@@ -23,6 +23,7 @@ const char* const kWheelNames[2] = {"WheelBack", "WheelFront"};
 // Each look has its own wheels.
 const char* const kWheelSprites[4] = {"wheels/wheel_00", "wheels/wheel_07", "wheels/wheel_12", "wheels/wheel_21"};
 
+constexpr float kBranchFrameX = -620;
 constexpr Vec2 kBranchAt[5] = {{-340, 200}, {-180, 205}, {-20, 200}, {210, 240}, {360, 85}};
 constexpr Vec2 kStainAt[5] = {{-330, 60}, {-150, -30}, {20, 90}, {230, -10}, {-320, -110}};
 constexpr Vec2 kDirtAt[5] = {{-340, -80}, {-120, -110}, {80, -60}, {250, -120}, {410, -20}};
@@ -109,9 +110,12 @@ WashTruck MakeWashTruck(GameObject& parent) {
             .Rotation("", {{0, 0}, {1.6f, 90}});
         anim.AddState("SparkleOn", on);
     }
+    // The branches hang from a frame whose x = −800 lies off the left of every screen, so a bare
+    // branch that slides away to there is gone from sight.
+    GameObject& branches = ui::MakeRect(look, "Branches", {kBranchFrameX, 0}, kBodySize).gameObject();
     for (int k = 0; k < 5; ++k) {
-        Image& branch = Target(look, "Branch" + std::to_string(k), "carwash/branch", kBranchAt[k], {220, 90}, 255,
-                               {120, 100});
+        const Vec2 at{kBranchAt[k].x - kBranchFrameX, kBranchAt[k].y};
+        Image& branch = Target(branches, "Branch" + std::to_string(k), "carwash/branch", at, {220, 90}, 255, {120, 100});
         // Four leaves, children 0 … 3, blown off in this order.
         const Vec2 leafAt[4] = {{-70, 30}, {-20, 40}, {30, 28}, {80, 38}};
         for (int l = 0; l < 4; ++l) {

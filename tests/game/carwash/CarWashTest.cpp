@@ -88,8 +88,13 @@ TEST_F(WashTest, BlowerBlowsALeafEvery0275SecondsAndGoesOnAfterAGap) {
     EXPECT_EQ(blower.leavesblown[4], 4);
     EXPECT_EQ(M().myStarRating, 1) << "a bare branch slides away with its star";
     Line("release Tool");
-    game->RunSeconds(1);
-    EXPECT_LE(game->Get("Branch4").transform().localPosition().x, -800);
+    Transform& branch = game->Get("Branch4").transform();
+    ASSERT_TRUE(game->RunUntil([&] { return branch.localPosition().x <= -800; }, 2));
+    game->RunFrames(1);
+    EXPECT_GT(branch.localPosition().x, -820) << "it stops there";
+    Vec2 corners[4];
+    game->Get("Branch4").GetComponent<RectTransform>()->GetWorldCorners(corners);
+    EXPECT_LT(corners[2].x, 0) << "out of sight";
     for (int i = 0; i < 4; ++i)
         EXPECT_LE(game->Get("Branch4").transform().children()[i]->localPosition().x, -1500) << "leaf " << i;
 }
