@@ -83,7 +83,11 @@ TEST_F(WashTest, BlowerBlowsALeafEvery0275SecondsAndGoesOnAfterAGap) {
     Over("Branch4", 0.1);
     game->RunSeconds(0.3);
     EXPECT_EQ(blower.leavesblown[4], 3) << "on from the third leaf";
+    Line("release Tool");
+    Line("wait 1");
+    EXPECT_EQ(blower.leavesblown[4], 3) << "the wind stops with the finger";
     EXPECT_EQ(M().myStarRating, 0);
+    Line("press Tool");  // still over the branch
     game->RunSeconds(0.4);
     EXPECT_EQ(blower.leavesblown[4], 4);
     EXPECT_EQ(M().myStarRating, 1) << "a bare branch slides away with its star";
