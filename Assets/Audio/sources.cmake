@@ -65,6 +65,14 @@ set(BRUM_AUDIO_CLIPS
     carwash/finish.wav
     carwash/tool_change.wav
     carwash/arrival.wav
+    # Claw machines.
+    claw/start.wav
+    claw/motor.wav
+    claw/winch.wav
+    claw/press.wav
+    claw/grabbed.wav
+    claw/top.wav
+    claw/win.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

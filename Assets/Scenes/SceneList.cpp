@@ -2,6 +2,7 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/CarWashScene.h"
+#include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
@@ -17,6 +18,8 @@ void RegisterAllScenes() {
     RegisterBalloonScene();
     RegisterMiniScene();
     RegisterCarWashScene();
+    RegisterMiniClawScene();
+    RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
 }
 
