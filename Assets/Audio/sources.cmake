@@ -54,6 +54,18 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Car wash: the tools' loop sounds in tool order, then the finish, the tool change and the arrival.
+    carwash/blower.wav
+    carwash/spray.wav
+    carwash/hose.wav
+    carwash/soap.wav
+    carwash/brush.wav
+    carwash/wax.wav
+    carwash/polish.wav
+    carwash/scrub.wav
+    carwash/finish.wav
+    carwash/tool_change.wav
+    carwash/arrival.wav
     # Claw machines.
     claw/start.wav
     claw/motor.wav

@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GarageScene.h"
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterMiniScene();
+    RegisterCarWashScene();
     RegisterMiniClawScene();
     RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
