@@ -134,7 +134,7 @@ void MakeStarWindow(GameObject& root, ParentalManager& pm) {
     RectTransform& content = ui::MakeRect(panel, "StarContent", {0, 0}, {1100, 700});
     GameObject& c = content.gameObject();
     Picture(c, "StarIcon", "bonus/star", {-200, 170}, {200, 200});
-    Text& total = Label(c, "StarTotal", "0", {120, 170}, {520, 160}, 110);
+    Text& total = Label(c, "StarTotal", "0", {200, 170}, {520, 160}, 110);
     total.alignment = TextAnchor::MiddleLeft;
     pm.StarTxt = &total;
     Button& watch = ui::MakeButton(c, "WatchAdStars", Sprite::Find("menu/but_watch_ad"), {-150, -150}, {260, 260});
@@ -175,7 +175,7 @@ ParentalWindows MakeParentalWindows(Scene& scene, ParentalWindowsOptions options
     Canvas& canvas = ui::MakeCanvas(scene, "ParentalCanvas", 10);
     GameObject& root = canvas.gameObject();
     if (options.withSettingsAndMore) {
-        WindowParts more = Window(root, "MoreWindow", {1240, 760}, "CloseMore", pm, "More");
+        WindowParts more = Window(root, "MoreWindow", {1240, 820}, "CloseMore", pm, "More");
         out.morePanel = more.panel;
         Words(*more.panel, "MoreTitle", "MoreGames", {0, 260}, {900, 110}, 76);
         WindowParts settings = Window(root, "SettingsWindow", {1600, 900}, "CloseSettings", pm, "Settings");

@@ -2,6 +2,7 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterAllScenes() {
     RegisterStartupScenes();
+    RegisterMenuScene();
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
