@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/testing/GameRuntime.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
@@ -115,9 +116,7 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv) {
     auto args = Parse(argc, argv);
     if (!args) {
         std::fputs(kUsage, stderr);
@@ -138,6 +137,7 @@ int main(int argc, char** argv) {
         ho.ads = args->runtime.ads;
         ho.memoryMB = args->runtime.memoryMB;
         ho.echoLog = true;
+        ho.speakers = true;
         platform::testing::Harness game(ho);
         game.Start(args->startScene);
         if (args->screenshotAfter) {
@@ -163,4 +163,17 @@ int main(int argc, char** argv) {
     platform::GameRuntime game(args->runtime);
     game.Start(args->startScene);
     return game.RunInteractive();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = RunGame(argc, argv);
+    if (platform::AudioEngine::DeviceStuck()) {
+        // The sound device's helper thread may still hold OpenAL; its teardown at exit would wait on it.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

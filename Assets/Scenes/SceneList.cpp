@@ -3,6 +3,7 @@
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MenuScene.h"
+#include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniScene();
     RegisterPhysicsTestScene();
 }
 

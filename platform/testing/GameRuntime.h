@@ -27,6 +27,8 @@ struct RuntimeOptions {
     int memoryMB = 0;                    // > 0 overrides the device's memory figure
     int windowWidth = 1280, windowHeight = 720;
     bool echoLog = true;
+    // A window plays through the speakers; off (tests), it mixes into memory as headless runs do.
+    bool speakers = true;
     // Windowed play: save a screenshot once this much game time has passed.
     std::optional<std::pair<double, std::string>> screenshotAfter;
 };

@@ -40,6 +40,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     ro.ads = options_.ads;
     ro.memoryMB = options_.memoryMB;
     ro.echoLog = options_.echoLog;
+    ro.speakers = options_.speakers;
     runtime_ = std::make_unique<GameRuntime>(ro);
 }
 

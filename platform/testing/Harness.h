@@ -35,6 +35,7 @@ struct HarnessOptions {
     bool headless = true;
     bool fullscreen = false;
     bool physicsDebug = false;
+    bool speakers = false;  // windowed only: play through the speakers (a scripted run of the game)
 };
 
 class Harness {
