@@ -92,7 +92,7 @@ void MakeHoldGate(GameObject& root, ParentalManager& pm) {
     ring.fillMethod = Image::FillMethod::Radial360;
     ring.fillOrigin = Image::RadialTop;
     ring.fillClockwise = false;
-    Picture(p, "GateHand", "menu/hand", {0, 60}, {190, 190});
+    Picture(p, "GateLock", "menu/lock", {0, 60}, {170, 170});
     Text& timer = Label(p, "GateTimer", "", {0, -210}, {700, 110}, 72);
     pm.ParentGate = &gate.gameObject();
     pm.ParentTimer = &ring;

@@ -17,6 +17,6 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/../Scripts/Menu/Links.cpp 
 
 if(COMMAND brum_art_sheet)
     brum_art_sheet(sheet-menu-buttons.png "menu/but_*" "menu/icon_*" "menu/on" "menu/off")
-    brum_art_sheet(sheet-menu-windows.png "menu/bg" "menu/cloud" "menu/sun" "menu/window" "menu/ring*" "menu/hand"
+    brum_art_sheet(sheet-menu-windows.png "menu/bg" "menu/cloud" "menu/sun" "menu/window" "menu/ring*" "menu/lock"
                    "menu/marker" "menu/answer" "menu/event_plate" "menu/title_plate" "menu/flags/*")
 endif()
