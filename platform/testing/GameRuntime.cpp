@@ -91,7 +91,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     Application::ResetQuit();
     Device::OverrideMemoryMB(options_.memoryMB);
     Device::HoldLinks(options_.headless);
-    Screen::SetSize(1920, 1080);
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    Screen::SetCutout(options_.cutout);
 
     Random::InitState(options_.seed ? *options_.seed
                                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -125,6 +126,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     wo.fullscreen = options_.fullscreen;
     wo.width = options_.windowWidth;
     wo.height = options_.windowHeight;
+    wo.headlessWidth = options_.screenWidth;
+    wo.headlessHeight = options_.screenHeight;
     if (!render::Window::Open(wo)) {
         std::fprintf(stderr, "no window could be opened; running headless\n");
         options_.headless = true;
