@@ -1,5 +1,6 @@
 #include "Scenes/MenuScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scenes/ParentalWindows.h"
@@ -15,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/l10n/Localization.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,11 +87,12 @@ void MakeChildButtons(GameObject& root, MenuManager& menu) {
         float size;
     };
     const Row rows[] = {
-        {"Garage", "menu/but_garage", "Garage", {-700, -150}, 260},
-        {"MiniGames", "menu/but_mini", "Mini", {-380, -200}, 260},
-        {"Play", "menu/but_play", "SelectTruck", {0, -130}, 400},
-        {"Quests", "menu/but_quests", "Quests", {380, -200}, 260},
-        {"Stats", "menu/but_stats", "Stats", {700, -150}, 260},
+        // Sized so the row still fits a 4:3 tablet between its safe edges.
+        {"Garage", "menu/but_garage", "Garage", {-539, -160}, 230},
+        {"MiniGames", "menu/but_mini", "Mini", {-297, -200}, 230},
+        {"Play", "menu/but_play", "SelectTruck", {0, -130}, 340},
+        {"Quests", "menu/but_quests", "Quests", {297, -200}, 230},
+        {"Stats", "menu/but_stats", "Stats", {539, -160}, 230},
     };
     for (const Row& r : rows) {
         Button& b = RoundButton(root, r.name, r.sprite, r.pos, r.size);
@@ -99,8 +102,12 @@ void MakeChildButtons(GameObject& root, MenuManager& menu) {
     }
 }
 
-// The grown-ups' corner, top left: every one of them goes through the parental gate.
-void MakeParentButtons(GameObject& root, MenuManager& menu, ParentalManager& pm) {
+// The grown-ups' corner, top left: every one of them goes through the parental gate. Two columns,
+// so the corner stays clear of the title on a 4:3 tablet.
+void MakeParentButtons(GameObject& canvasRoot, MenuManager& menu, ParentalManager& pm) {
+    RectTransform& corner = ui::MakeRect(canvasRoot, "ParentCorner", {}, {270, 410});
+    ui::Place(corner, ui::Anchor::TopLeft);
+    GameObject& root = corner.gameObject();
     struct Row {
         const char* name;
         const char* sprite;
@@ -108,11 +115,11 @@ void MakeParentButtons(GameObject& root, MenuManager& menu, ParentalManager& pm)
         Vec2 pos;
     };
     const Row held[] = {
-        {"Settings", "menu/but_settings", "Settings", {-860, 450}},
-        {"Rate", "menu/but_rate", "Rate", {-720, 450}},
-        {"Share", "menu/but_share", "Share", {-580, 450}},
-        {"Social", "menu/but_social", "Facebook", {-860, 310}},
-        {"More", "menu/but_more", "More", {-720, 310}},
+        {"Settings", "menu/but_settings", "Settings", {-70, 140}},
+        {"Rate", "menu/but_rate", "Rate", {70, 140}},
+        {"Share", "menu/but_share", "Share", {-70, 0}},
+        {"Social", "menu/but_social", "Facebook", {70, 0}},
+        {"More", "menu/but_more", "More", {-70, -140}},
     };
     for (const Row& r : held) {
         Button& b = RoundButton(root, r.name, r.sprite, r.pos, 130);
@@ -121,29 +128,31 @@ void MakeParentButtons(GameObject& root, MenuManager& menu, ParentalManager& pm)
         b.onRelease = [&pm] { pm.CancelParent(); };
         if (open == "More") menu.MoreBut = &b.gameObject();
     }
-    Button& shop = RoundButton(root, "StarShop", "menu/but_starshop", {-580, 310}, 130);
+    Button& shop = RoundButton(root, "StarShop", "menu/but_starshop", {70, -140}, 130);
     shop.onClick = [&menu] { menu.OpenParent("Shop"); };
 }
 
 // Top right: the event banner, and the sun that stands there when there is no event.
 void MakeEventBanner(GameObject& root, MenuManager& menu) {
-    Image& sun = Picture(root, "Sun", "menu/sun", {800, 400}, {230, 230});
-    CanvasGroup& group = ui::MakeGroup(root, "EventBanner", {620, 440}, {620, 200});
+    Image& sun = Picture(root, "Sun", "menu/sun", {}, {230, 230});
+    ui::Place(sun, ui::Anchor::TopRight);
+    CanvasGroup& group = ui::MakeGroup(root, "EventBanner", {}, {640, 180});
+    ui::Place(group, ui::Anchor::TopRight);
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
     GameObject& g = group.gameObject();
-    Image& plate = ui::MakeImage(g, "EventPlate", Sprite::Find("menu/event_plate"), {80, 0}, {480, 170});
+    Image& plate = ui::MakeImage(g, "EventPlate", Sprite::Find("menu/event_plate"), {90, 0}, {460, 170});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    Text& words = Label(plate.gameObject(), "EventStartsEnds", "", {10, 36}, {420, 70}, 44);
+    Text& words = Label(plate.gameObject(), "EventStartsEnds", "", {6, 36}, {420, 70}, 42);
     words.color = Color::White();
     words.outline = true;
-    Text& timer = Label(plate.gameObject(), "EventTimer", "", {10, -30}, {450, 80}, 50);
+    Text& timer = Label(plate.gameObject(), "EventTimer", "", {6, -30}, {440, 80}, 48);
     timer.color = Color::White();
     timer.outline = true;
 
-    Button& soon = RoundButton(g, "EventSoonButton", "menu/but_event_soon", {-200, 0}, 170);
+    Button& soon = RoundButton(g, "EventSoonButton", "menu/but_event_soon", {-232, 0}, 166);
     soon.onClick = [&menu] { menu.ShowSoon(); };
     Animator& wiggle = soon.gameObject().AddComponent<Animator>();
     AnimationClip idle{"Idle", false};
@@ -153,7 +162,7 @@ void MakeEventBanner(GameObject& root, MenuManager& menu) {
     bounce.Rotation("", {{0, 0}, {0.1f, -14}, {0.2f, 14}, {0.3f, -10}, {0.4f, 8}, {0.5f, 0}})
         .Scale("", {{0, {1, 1}}, {0.15f, {1.18f, 1.18f}}, {0.5f, {1, 1}}});
     wiggle.AddState("eventsoonon", bounce);
-    Button& go = RoundButton(g, "EventButton", "menu/but_event", {-200, 0}, 170);
+    Button& go = RoundButton(g, "EventButton", "menu/but_event", {-232, 0}, 166);
     go.onClick = [&menu] { menu.GoToScene("Event"); };
     Pulse(go.gameObject(), 0.06f, 1.0f);
     go.gameObject().SetActive(false);
@@ -167,7 +176,7 @@ void MakeEventBanner(GameObject& root, MenuManager& menu) {
 
 // The settings window's content: the three switches, the flags and the support link.
 void FillSettings(GameObject& panel, MenuManager& menu) {
-    Words(panel, "SettingsTitle", "Settings", {0, 360}, {1000, 110}, 80);
+    Words(panel, "SettingsTitle", "Settings", {0, 345}, {800, 100}, 76);
     struct Toggle {
         const char* name;
         const char* icon;
@@ -177,21 +186,21 @@ void FillSettings(GameObject& panel, MenuManager& menu) {
                               {"MusicToggle", "menu/icon_music", &MenuManager::SetMusic},
                               {"VibeToggle", "menu/icon_vibe", &MenuManager::SetVibration}};
     for (int i = 0; i < 3; ++i) {
-        Button& b = RoundButton(panel, toggles[i].name, toggles[i].icon, {-300.f + 300.f * i, 170}, 200);
+        Button& b = RoundButton(panel, toggles[i].name, toggles[i].icon, {-300.f + 300.f * i, 200}, 180);
         auto call = toggles[i].call;
         b.onClick = [&menu, call] { (menu.*call)(); };
-        menu.ButSoundMusicVibe[i] = &Picture(b.gameObject(), std::string(toggles[i].name) + "State", "menu/on", {72, -68}, {96, 96});
+        menu.ButSoundMusicVibe[i] = &Picture(b.gameObject(), std::string(toggles[i].name) + "State", "menu/on", {64, -60}, {86, 86});
     }
     menu.OnOff = {Sprite::Find("menu/on"), Sprite::Find("menu/off")};
 
-    // Flags in the order of the languages: six on the first row, five on the second.
-    RectTransform& flags = ui::MakeRect(panel, "Flags", {0, -170}, {1500, 360});
+    // Flags in the order of the languages, four to a row.
+    RectTransform& flags = ui::MakeRect(panel, "Flags", {0, -150}, {1000, 520});
     const auto& locales = Localization::AvailableLocales();
-    for (int i = 0; i < static_cast<int>(locales.size()); ++i) {
-        const int row = i < 6 ? 0 : 1;
-        const int inRow = row == 0 ? 6 : static_cast<int>(locales.size()) - 6;
-        const int col = row == 0 ? i : i - 6;
-        const Vec2 at{(col - (inRow - 1) / 2.f) * 235.f, row == 0 ? 85.f : -95.f};
+    const int n = static_cast<int>(locales.size());
+    for (int i = 0; i < n; ++i) {
+        const int row = i / 4, col = i % 4;
+        const int inRow = std::min(4, n - row * 4);
+        const Vec2 at{(col - (inRow - 1) / 2.f) * 235.f, 165.f - 165.f * row};
         Button& b = ui::MakeButton(flags.gameObject(), "Flag" + std::to_string(i),
                                    Sprite::Find("menu/flags/" + locales[i].code), at, {200, 140});
         b.onClick = [&menu, i] { menu.ChangeLanguage(i); };
@@ -200,7 +209,7 @@ void FillSettings(GameObject& panel, MenuManager& menu) {
     Image& marker = Picture(flags.gameObject(), "Selected", "menu/marker", {}, {236, 172});
     menu.Selected = marker.rectTransform();
 
-    Button& support = RoundButton(panel, "Support", "menu/but_support", {-690, 330}, 140);
+    Button& support = RoundButton(panel, "Support", "menu/but_support", {-540, 320}, 140);
     support.onClick = [&menu] { menu.OpenURL(links::SupportPage()); };
 }
 
@@ -240,10 +249,10 @@ void BuildMenu(Scene& scene) {
     bg.rectTransform()->Stretch();
     bg.raycastTarget = false;
     MakeClouds(root, menu);
-    Image& plate = Picture(root, "TitlePlate", "menu/title_plate", {0, 250}, {900, 200});
+    Image& plate = Picture(root, "TitlePlate", "menu/title_plate", {0, 190}, {720, 150});
     plate.type = Image::Type::Sliced;
     plate.preserveAspect = false;
-    Text& title = Label(plate.gameObject(), "Title", "Brumbleton 2", {0, 6}, {860, 180}, 120);
+    Text& title = Label(plate.gameObject(), "Title", "Brumbleton 2", {0, 4}, {690, 140}, 100);
     title.wrap = false;
     title.color = Color::White();
     title.outline = true;

@@ -175,10 +175,10 @@ ParentalWindows MakeParentalWindows(Scene& scene, ParentalWindowsOptions options
     Canvas& canvas = ui::MakeCanvas(scene, "ParentalCanvas", 10);
     GameObject& root = canvas.gameObject();
     if (options.withSettingsAndMore) {
-        WindowParts more = Window(root, "MoreWindow", {1240, 820}, "CloseMore", pm, "More");
+        WindowParts more = Window(root, "MoreWindow", {1240, 760}, "CloseMore", pm, "More");
         out.morePanel = more.panel;
         Words(*more.panel, "MoreTitle", "MoreGames", {0, 260}, {900, 110}, 76);
-        WindowParts settings = Window(root, "SettingsWindow", {1600, 900}, "CloseSettings", pm, "Settings");
+        WindowParts settings = Window(root, "SettingsWindow", {1300, 860}, "CloseSettings", pm, "Settings");
         out.settingsPanel = settings.panel;
         pm.ShopShow[2] = more.window;
         pm.ShopShow[3] = settings.window;
