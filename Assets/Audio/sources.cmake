@@ -53,6 +53,14 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Claw machines.
+    claw/start.wav
+    claw/motor.wav
+    claw/winch.wav
+    claw/press.wav
+    claw/grabbed.wav
+    claw/top.wav
+    claw/win.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

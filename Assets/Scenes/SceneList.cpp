@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MenuScene.h"
 #include "Scenes/MiniScene.h"
@@ -17,6 +18,8 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterMiniScene();
+    RegisterMiniClawScene();
+    RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
 }
 
