@@ -5,6 +5,7 @@
 #include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GarageScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/SelectLevelScene.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void RegisterAllScenes() {
     RegisterStartupScenes();
+    RegisterMenuScene();
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
