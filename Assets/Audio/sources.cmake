@@ -53,6 +53,12 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Balloon pop mini-game and maze drop.
+    mini/finish.wav
+    maze/bounce.wav
+    maze/bumper.wav
+    maze/burst.wav
+    maze/launch.wav
     # Music.
     music/track0.ogg
     music/track1.ogg
