@@ -2,6 +2,7 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MazeDropScene.h"
 #include "Scenes/MiniBalloonScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterMiniBalloonScene();
+    RegisterMazeDropScenes();
     RegisterPhysicsTestScene();
 }
 
