@@ -30,8 +30,8 @@ namespace {
 constexpr float kCanvasPerMetre = 100;     // the camera shows 10.8 m over the canvas's 1080 units
 constexpr Vec2 kStarCounter{-600, 430};    // game variant, right of the back button
 constexpr Vec2 kKnobRest{MazeDrag::kRestX, MazeDrag::kRestY};
-constexpr float kKnobSize = 140;           // a big knob for small fingers
-constexpr float kSpringHeight = 167;       // squeezed to 0.4 of this when fully pulled
+constexpr float kKnobSize = 130;           // a big knob for small fingers
+constexpr float kSpringHeight = 160;       // squeezed to 0.4 of this when fully pulled
 constexpr int kStarValues[MazeDrop::kSlots] = {10, 25, 50, 25, 10};
 
 Vec2 OnCanvas(Vec2 world) { return world * kCanvasPerMetre; }
@@ -155,11 +155,11 @@ void BuildMaze(Scene& scene, bool isGame) {
         drop.starTxt = &Label(root, "StarText", "0", {kStarCounter.x + 215, kStarCounter.y}, {320, 110}, 76,
                               TextAnchor::MiddleLeft);
 
-        Image& balls = Plate(root, "BallsPlate", {690, -330}, {250, 110});
+        Image& balls = Plate(root, "BallsPlate", {740, -300}, {250, 110});
         Picture(balls.gameObject(), "BallsIcon", "bonus/maze_ball", {-70, 0}, {96, 96});
         drop.BallsTxt = &Label(balls.gameObject(), "BallsText", "x0", {35, 0}, {150, 100}, 64);
 
-        Text& times = Label(root, "Multiplier", "X1", {700, 300}, {420, 200}, 170);
+        Text& times = Label(root, "Multiplier", "X1", {720, 40}, {420, 200}, 170);
         times.color = Color::Bytes(255, 217, 59);
         times.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
         drop.timesTxt = &times;
@@ -167,7 +167,7 @@ void BuildMaze(Scene& scene, bool isGame) {
     }
 
     // The bumper meter: fills an eighth a hit and glows when full.
-    Image& meterBack = ui::MakeImage(root, "MeterBack", Sprite::Find("maze/meter"), {700, 150}, {380, 70});
+    Image& meterBack = ui::MakeImage(root, "MeterBack", Sprite::Find("maze/meter"), {730, -100}, {380, 70});
     meterBack.type = Image::Type::Sliced;
     meterBack.raycastTarget = false;
     Image& meter = Picture(meterBack.gameObject(), "Meter", "maze/meter_fill", {}, {350, 44});
@@ -189,8 +189,9 @@ void BuildMaze(Scene& scene, bool isGame) {
     // The slots' stars and values, under the board.
     for (int i = 0; i < MazeDrop::kSlots; ++i) {
         const Vec2 at = OnCanvas(board.slotCentres[i]);
-        Label(root, "SlotValue" + std::to_string(i), std::to_string(kStarValues[i]), {at.x, at.y - 112}, {150, 70}, 50);
-        Image& star = Picture(root, "SlotStar" + std::to_string(i), "bonus/star", {at.x, at.y - 55}, {80, 80});
+        // The value high in the slot, clear of a ball lying in it; the star under the board.
+        Label(root, "SlotValue" + std::to_string(i), std::to_string(kStarValues[i]), {at.x, at.y + 80}, {150, 64}, 50);
+        Image& star = Picture(root, "SlotStar" + std::to_string(i), "bonus/star", {at.x, at.y - 66}, {96, 96});
         drop.WinStars[i] = star.rectTransform();
     }
 
