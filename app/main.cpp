@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/testing/GameRuntime.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
@@ -26,6 +27,8 @@ const char* kUsage = R"(usage: brumbleton2 [options]
   --ads fill|nofill|slow     how the stand-in advert service answers (default fill)
   --memory-mb N              the device's memory figure, for the banner rule
   --physics-debug            draw collider outlines
+  --screen WxH               headless screen / window size in pixels (default 1920x1080 / 1280x720)
+  --cutout L,T,R,B           pixels a phone's notch hides along the left, top, right and bottom edges
   --help                     this text
 )";
 
@@ -104,6 +107,22 @@ std::optional<Args> Parse(int argc, char** argv) {
             const char* v = value("megabytes");
             if (!v || !ParseInt(v, 1, 1 << 30, n)) return std::nullopt;
             a.runtime.memoryMB = static_cast<int>(n);
+        } else if (opt == "--screen") {
+            const char* v = value("WIDTHxHEIGHT");
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384)
+                return std::nullopt;
+            a.runtime.screenWidth = a.runtime.windowWidth = w;
+            a.runtime.screenHeight = a.runtime.windowHeight = h;
+        } else if (opt == "--cutout") {
+            const char* v = value("LEFT,TOP,RIGHT,BOTTOM");
+            platform::ScreenInsets c;
+            char tail = 0;
+            if (!v || std::sscanf(v, "%d,%d,%d,%d%c", &c.left, &c.top, &c.right, &c.bottom, &tail) != 4 || c.left < 0 ||
+                c.top < 0 || c.right < 0 || c.bottom < 0 || c.left > 4096 || c.top > 4096 || c.right > 4096 || c.bottom > 4096)
+                return std::nullopt;
+            a.runtime.cutout = c;
         } else if (opt == "--help" || opt == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -115,9 +134,7 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv) {
     auto args = Parse(argc, argv);
     if (!args) {
         std::fputs(kUsage, stderr);
@@ -137,7 +154,13 @@ int main(int argc, char** argv) {
         ho.fps = args->runtime.fps;
         ho.ads = args->runtime.ads;
         ho.memoryMB = args->runtime.memoryMB;
+        ho.screenWidth = args->runtime.screenWidth;
+        ho.screenHeight = args->runtime.screenHeight;
+        ho.windowWidth = args->runtime.windowWidth;
+        ho.windowHeight = args->runtime.windowHeight;
+        ho.cutout = args->runtime.cutout;
         ho.echoLog = true;
+        ho.speakers = true;
         platform::testing::Harness game(ho);
         game.Start(args->startScene);
         if (args->screenshotAfter) {
@@ -163,4 +186,17 @@ int main(int argc, char** argv) {
     platform::GameRuntime game(args->runtime);
     game.Start(args->startScene);
     return game.RunInteractive();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = RunGame(argc, argv);
+    if (platform::AudioEngine::DeviceStuck()) {
+        // The sound device's helper thread may still hold OpenAL; its teardown at exit would wait on it.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

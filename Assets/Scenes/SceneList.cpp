@@ -4,6 +4,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/MazeDropScene.h"
 #include "Scenes/MiniBalloonScene.h"
+#include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes() {
     RegisterBalloonScene();
     RegisterMiniBalloonScene();
     RegisterMazeDropScenes();
+    RegisterMiniScene();
     RegisterPhysicsTestScene();
 }
 

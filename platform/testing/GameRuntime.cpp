@@ -91,7 +91,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     Application::ResetQuit();
     Device::OverrideMemoryMB(options_.memoryMB);
     Device::HoldLinks(options_.headless);
-    Screen::SetSize(1920, 1080);
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    Screen::SetCutout(options_.cutout);
 
     Random::InitState(options_.seed ? *options_.seed
                                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -115,6 +116,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         store_ = SettingsStore::Open(fallback);
     }
     PlayerPrefs::Use(store_.get());
+    Device::SetShareFolder(options_.dataDir / "share");
 
     Localization::Load(AssetPath("Localization"));
     Localization::SelectForFirstLaunch(Localization::SystemLanguage());
@@ -124,6 +126,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     wo.fullscreen = options_.fullscreen;
     wo.width = options_.windowWidth;
     wo.height = options_.windowHeight;
+    wo.headlessWidth = options_.screenWidth;
+    wo.headlessHeight = options_.screenHeight;
     if (!render::Window::Open(wo)) {
         std::fprintf(stderr, "no window could be opened; running headless\n");
         options_.headless = true;
@@ -131,9 +135,10 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         render::Window::Open(wo);
     }
 
-    // Headless runs mix into memory at the pace of the frames; a window plays through the speakers.
+    // Headless runs and tests mix into memory at the pace of the frames, touching no system sound
+    // backend; a window plays through the speakers.
     AudioEngineOptions ao;
-    ao.device = options_.headless ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
+    ao.device = options_.headless || !options_.speakers ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
     AudioEngine::Start(ao);
     Physics2D::SetDebugDraw(options_.physicsDebug);
     ads::Reset();  // a new launch: nothing initialised, nothing loading
