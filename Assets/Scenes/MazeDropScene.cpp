@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,7 +29,6 @@ using namespace platform;
 namespace {
 
 constexpr float kCanvasPerMetre = 100;     // the camera shows 10.8 m over the canvas's 1080 units
-constexpr Vec2 kStarCounter{-600, 430};    // game variant, right of the back button
 constexpr Vec2 kKnobRest{MazeDrag::kRestX, MazeDrag::kRestY};
 constexpr float kKnobSize = 130;           // a big knob for small fingers
 constexpr float kSpringHeight = 160;       // squeezed to 0.4 of this when fully pulled
@@ -144,22 +144,30 @@ void BuildMaze(Scene& scene, bool isGame) {
     GameObject& root = canvas.gameObject();
 
     if (isGame) {
-        Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {-730, -390}, {320, 170});
-        for (float x : {-105.f, 105.f})
-            Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -75}, {100, 100});
+        // The menu truck, parked bottom left on its wheels (truck pictures come without them).
+        Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {}, {280, 150});
+        ui::Place(car, ui::Anchor::BottomLeft, {10, 35});
+        for (float x : {-92.f, 92.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
         drop.MenuCar = &car.gameObject();
 
-        Plate(root, "StarPlate", {kStarCounter.x + 165, kStarCounter.y}, {400, 124});
-        Image& target = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140});
+        // The star counter, top left beside the back button.
+        ui::Place(Plate(root, "StarPlate", {}, {340, 124}), ui::Anchor::TopLeft, {235, 8});
+        Image& target = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
+        ui::Place(target, ui::Anchor::TopLeft, {200, 0});
         drop.starTarget = target.rectTransform();
-        drop.starTxt = &Label(root, "StarText", "0", {kStarCounter.x + 215, kStarCounter.y}, {320, 110}, 76,
-                              TextAnchor::MiddleLeft);
+        drop.starTxt = &Label(root, "StarText", "0", {}, {250, 110}, 64, TextAnchor::MiddleLeft);
+        drop.starTxt->wrap = false;
+        ui::Place(*drop.starTxt, ui::Anchor::TopLeft, {325, 15});
 
-        Image& balls = Plate(root, "BallsPlate", {740, -300}, {250, 110});
-        Picture(balls.gameObject(), "BallsIcon", "bonus/maze_ball", {-70, 0}, {96, 96});
-        drop.BallsTxt = &Label(balls.gameObject(), "BallsText", "x0", {35, 0}, {150, 100}, 64);
+        // The maze balls left, on the right beside the plunger.
+        Image& balls = Plate(root, "BallsPlate", {}, {220, 100});
+        ui::Place(balls, ui::Anchor::Right, {0, -120});
+        Picture(balls.gameObject(), "BallsIcon", "bonus/maze_ball", {-60, 0}, {84, 84});
+        drop.BallsTxt = &Label(balls.gameObject(), "BallsText", "x0", {35, 0}, {130, 90}, 58);
 
-        Text& times = Label(root, "Multiplier", "X1", {720, 40}, {420, 200}, 170);
+        // The multiplier, left of the board, over its meter.
+        Text& times = Label(root, "Multiplier", "X1", {}, {220, 170}, 130);
+        ui::Place(times, ui::Anchor::Left, {0, 90});
         times.color = Color::Bytes(255, 217, 59);
         times.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
         drop.timesTxt = &times;
@@ -167,15 +175,16 @@ void BuildMaze(Scene& scene, bool isGame) {
     }
 
     // The bumper meter: fills an eighth a hit and glows when full.
-    Image& meterBack = ui::MakeImage(root, "MeterBack", Sprite::Find("maze/meter"), {730, -100}, {380, 70});
+    Image& meterBack = ui::MakeImage(root, "MeterBack", Sprite::Find("maze/meter"), {}, {220, 60});
+    ui::Place(meterBack, ui::Anchor::Left, {0, -50});
     meterBack.type = Image::Type::Sliced;
     meterBack.raycastTarget = false;
-    Image& meter = Picture(meterBack.gameObject(), "Meter", "maze/meter_fill", {}, {350, 44});
+    Image& meter = Picture(meterBack.gameObject(), "Meter", "maze/meter_fill", {}, {196, 38});
     meter.preserveAspect = false;
     meter.type = Image::Type::Filled;
     meter.fillMethod = Image::FillMethod::Horizontal;
     meter.fillAmount = 0;
-    Picture(meterBack.gameObject(), "MeterBumper", "maze/bumper", {-215, 0}, {96, 96});
+    Picture(meterBack.gameObject(), "MeterBumper", "maze/bumper", {-100, 0}, {84, 84});
     Animator& meterAnim = meterBack.gameObject().AddComponent<Animator>();
     AnimationClip calm{"Maze", false};
     calm.Scale("", {{0, {1, 1}}});
@@ -257,7 +266,8 @@ void BuildMaze(Scene& scene, bool isGame) {
     drop.FinishContainer = &finish.gameObject();
     drop.ButPlayAd = {&again.gameObject(), &afterAd.gameObject(), &home.gameObject(), &event.gameObject()};
 
-    Button& back = SceneButton(root, drop, "Back", "ui/button_back", {-820, 420}, {180, 180}, isGame ? "Menu" : "Mini");
+    Button& back = SceneButton(root, drop, "Back", "ui/button_back", {}, {180, 180}, isGame ? "Menu" : "Mini");
+    ui::Place(back, ui::Anchor::TopLeft);
     drop.ButBack = &back.gameObject();
 }
 

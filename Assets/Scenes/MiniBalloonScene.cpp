@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -114,7 +115,8 @@ void BuildMiniBalloon(Scene& scene) {
         game.starIcon.push_back(s.rectTransform());
     }
 
-    Button& back = ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180});
+    Button& back = ui::MakeButton(root, "Back", Sprite::Find("ui/button_back"), {}, {180, 180});
+    ui::Place(back, ui::Anchor::TopLeft);
     back.onClick = [&game] { game.GoToScene("Mini"); };
     game.backBut = &back.gameObject();
 
