@@ -76,7 +76,7 @@ Button& SceneButton(GameObject& parent, MazeDrop& drop, const std::string& name,
     return b;
 }
 
-// The plunger under the lane: the knob on top of its spring, and the hand that shows the pull.
+// The plunger under the lane: the knob on top of its spring, and the hint arrow that shows the pull.
 void Plunger(Scene& scene, GameObject& root, Canvas& canvas, MazeDrop& drop) {
     const Vec2 laneBottom = OnCanvas({maze_board::kBallStart.x, maze_board::kLaneFloor});
     const float knobY = laneBottom.y - kKnobSize / 2 - 5;
@@ -95,8 +95,8 @@ void Plunger(Scene& scene, GameObject& root, Canvas& canvas, MazeDrop& drop) {
     drag._Spring = &springRT;
     drag.dropController = &drop;
 
-    Image& hand = Picture(plunger.gameObject(), "HintHand", "maze/hint_hand", {kKnobRest.x + 130, kKnobRest.y + 20},
-                          {110, 137});
+    Image& hand = Picture(plunger.gameObject(), "HintArrow", "maze/hint_arrow", {kKnobRest.x + 125, kKnobRest.y + 20},
+                          {88, 110});
     Animator& handAnim = hand.gameObject().AddComponent<Animator>();
     AnimationClip hint{"Hint", true};
     const float y0 = kKnobRest.y + 20;
