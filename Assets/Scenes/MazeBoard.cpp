@@ -73,7 +73,8 @@ std::vector<Vec2> MazeBumpers() {
 }
 
 std::vector<std::vector<Vec2>> MazeDeflectors() {
-    return {{{kLeft, 2.3f}, {-3.6f, 1.6f}, {kLeft, 1.3f}}, {{kLaneInner, 0.9f}, {2.9f, 0.2f}, {kLaneInner, -0.1f}}};
+    return {{{kLeft, 2.3f}, {-3.6f, 1.6f}, {kLeft, 1.3f}},
+            {{kLaneInner, 0.9f}, {2.9f, 0.2f}, {kLaneInner, -0.1f}}};
 }
 
 namespace {

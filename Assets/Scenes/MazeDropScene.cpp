@@ -28,16 +28,16 @@ using namespace platform;
 
 namespace {
 
-constexpr float kCanvasPerMetre = 100;     // the camera shows 10.8 m over the canvas's 1080 units
+constexpr float kCanvasPerMetre = 100;  // the camera shows 10.8 m over the canvas's 1080 units
 constexpr Vec2 kKnobRest{MazeDrag::kRestX, MazeDrag::kRestY};
-constexpr float kKnobSize = 130;           // a big knob for small fingers
-constexpr float kSpringHeight = 160;       // squeezed to 0.4 of this when fully pulled
+constexpr float kKnobSize = 130;      // a big knob for small fingers
+constexpr float kSpringHeight = 160;  // squeezed to 0.4 of this when fully pulled
 constexpr int kStarValues[MazeDrop::kSlots] = {10, 25, 50, 25, 10};
 
 Vec2 OnCanvas(Vec2 world) { return world * kCanvasPerMetre; }
 
-Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize,
-            TextAnchor align = TextAnchor::MiddleCenter) {
+Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size,
+            int fontSize, TextAnchor align = TextAnchor::MiddleCenter) {
     Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
     t.fontStyle = FontStyle::Bold;
     t.outline = true;
@@ -68,8 +68,8 @@ void Pulse(GameObject& g, float amount, float seconds) {
     anim.AddState("Pulse", pulse);
 }
 
-Button& SceneButton(GameObject& parent, MazeDrop& drop, const std::string& name, const std::string& sprite, Vec2 pos,
-                    Vec2 size, const std::string& target) {
+Button& SceneButton(GameObject& parent, MazeDrop& drop, const std::string& name, const std::string& sprite,
+                    Vec2 pos, Vec2 size, const std::string& target) {
     Button& b = ui::MakeButton(parent, name, Sprite::Find(sprite), pos, size);
     if (auto* img = b.gameObject().GetComponent<Image>()) img->preserveAspect = true;
     b.onClick = [&drop, target] { drop.GoToScene(target); };
@@ -80,7 +80,8 @@ Button& SceneButton(GameObject& parent, MazeDrop& drop, const std::string& name,
 void Plunger(Scene& scene, GameObject& root, Canvas& canvas, MazeDrop& drop) {
     const Vec2 laneBottom = OnCanvas({maze_board::kBallStart.x, maze_board::kLaneFloor});
     const float knobY = laneBottom.y - kKnobSize / 2 - 5;
-    RectTransform& plunger = ui::MakeRect(root, "Plunger", {laneBottom.x - kKnobRest.x, knobY - kKnobRest.y}, {1, 1});
+    RectTransform& plunger =
+        ui::MakeRect(root, "Plunger", {laneBottom.x - kKnobRest.x, knobY - kKnobRest.y}, {1, 1});
 
     Image& spring = Picture(plunger.gameObject(), "Spring", "maze/spring", {}, {80, kSpringHeight});
     spring.preserveAspect = false;
@@ -88,19 +89,21 @@ void Plunger(Scene& scene, GameObject& root, Canvas& canvas, MazeDrop& drop) {
     springRT.pivot = {0.5f, 0};
     springRT.SetAnchoredPosition({kKnobRest.x, kKnobRest.y - kKnobSize / 2 - kSpringHeight + 8});
 
-    Image& knob = ui::MakeImage(plunger.gameObject(), "Knob", Sprite::Find("maze/knob"), kKnobRest, {kKnobSize, kKnobSize});
+    Image& knob = ui::MakeImage(plunger.gameObject(), "Knob", Sprite::Find("maze/knob"), kKnobRest,
+                                {kKnobSize, kKnobSize});
     knob.preserveAspect = true;
     MazeDrag& drag = knob.gameObject().AddComponent<MazeDrag>();
     drag._canvas = &canvas;
     drag._Spring = &springRT;
     drag.dropController = &drop;
 
-    Image& hand = Picture(plunger.gameObject(), "HintArrow", "maze/hint_arrow", {kKnobRest.x + 125, kKnobRest.y + 20},
-                          {88, 110});
+    Image& hand = Picture(plunger.gameObject(), "HintArrow", "maze/hint_arrow",
+                          {kKnobRest.x + 125, kKnobRest.y + 20}, {88, 110});
     Animator& handAnim = hand.gameObject().AddComponent<Animator>();
     AnimationClip hint{"Hint", true};
     const float y0 = kKnobRest.y + 20;
-    hint.Float("", AnimProperty::PositionY, {{0, y0}, {0.5f, y0 - 70}, {0.8f, y0 - 70}, {1.3f, y0}}, Interpolation::Smooth)
+    hint.Float("", AnimProperty::PositionY, {{0, y0}, {0.5f, y0 - 70}, {0.8f, y0 - 70}, {1.3f, y0}},
+               Interpolation::Smooth)
         .Alpha("", {{0, 1}});
     handAnim.AddState("Hint", hint);
     AnimationClip off{"handoff", false};
@@ -147,7 +150,8 @@ void BuildMaze(Scene& scene, bool isGame) {
         // The menu truck, parked bottom left on its wheels (truck pictures come without them).
         Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {}, {280, 150});
         ui::Place(car, ui::Anchor::BottomLeft, {10, 35});
-        for (float x : {-92.f, 92.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
+        for (float x : {-92.f, 92.f})
+            Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
         drop.MenuCar = &car.gameObject();
 
         // The star counter, top left beside the back button.
@@ -199,8 +203,10 @@ void BuildMaze(Scene& scene, bool isGame) {
     for (int i = 0; i < MazeDrop::kSlots; ++i) {
         const Vec2 at = OnCanvas(board.slotCentres[i]);
         // The value high in the slot, clear of a ball lying in it; the star under the board.
-        Label(root, "SlotValue" + std::to_string(i), std::to_string(kStarValues[i]), {at.x, at.y + 80}, {150, 64}, 50);
-        Image& star = Picture(root, "SlotStar" + std::to_string(i), "bonus/star", {at.x, at.y - 66}, {96, 96});
+        Label(root, "SlotValue" + std::to_string(i), std::to_string(kStarValues[i]), {at.x, at.y + 80},
+              {150, 64}, 50);
+        Image& star =
+            Picture(root, "SlotStar" + std::to_string(i), "bonus/star", {at.x, at.y - 66}, {96, 96});
         drop.WinStars[i] = star.rectTransform();
     }
 
@@ -214,7 +220,8 @@ void BuildMaze(Scene& scene, bool isGame) {
     AnimationClip spin{"Turn", true};
     spin.Rotation("", {{0, 0}, {8, 360}});
     turn.AddState("Turn", spin);
-    Image& panel = ui::MakeImage(win.gameObject(), "WinPanel", Sprite::Find("bonus/win_panel"), {}, {620, 520});
+    Image& panel =
+        ui::MakeImage(win.gameObject(), "WinPanel", Sprite::Find("bonus/win_panel"), {}, {620, 520});
     panel.type = Image::Type::Sliced;
     panel.raycastTarget = false;
     RectTransform& prize = ui::MakeRect(win.gameObject(), "Prize", {}, {620, 520});
@@ -224,7 +231,8 @@ void BuildMaze(Scene& scene, bool isGame) {
         drop.WinTxt->color = Color::Bytes(255, 150, 30);
     } else {
         drop.mainImg = &Picture(prize.gameObject(), "Animal", "mini/animal_0", {0, 10}, {420, 420});
-        for (int i = 0; i < MazeDrop::kSlots; ++i) drop.animalSprites[i] = Sprite::Find("mini/animal_" + std::to_string(i));
+        for (int i = 0; i < MazeDrop::kSlots; ++i)
+            drop.animalSprites[i] = Sprite::Find("mini/animal_" + std::to_string(i));
     }
     Animator& winAnim = win.gameObject().AddComponent<Animator>();
     AnimationClip show{"Show", false};
@@ -250,23 +258,26 @@ void BuildMaze(Scene& scene, bool isGame) {
 
     // The finish buttons: again (or again after an advert), and the way out.
     RectTransform& finish = ui::MakeRect(root, "FinishContainer", {0, -330}, {900, 300});
-    Button& again = ui::MakeButton(finish.gameObject(), "PlayAgain", Sprite::Find("mini/but_again"), {-160, 0}, {260, 260});
+    Button& again = ui::MakeButton(finish.gameObject(), "PlayAgain", Sprite::Find("mini/but_again"),
+                                   {-160, 0}, {260, 260});
     again.onClick = [&drop] { drop.RestartMazeDrop(); };
     Pulse(again.gameObject(), 0.06f, 1.0f);
-    Button& afterAd = ui::MakeButton(finish.gameObject(), "PlayAfterAd", Sprite::Find("bonus/but_watch_ad"), {-160, 0},
-                                     {270, 225});
+    Button& afterAd = ui::MakeButton(finish.gameObject(), "PlayAfterAd", Sprite::Find("bonus/but_watch_ad"),
+                                     {-160, 0}, {270, 225});
     afterAd.onClick = [&drop] { drop.WatchReward(); };
     Pulse(afterAd.gameObject(), 0.06f, 1.2f);
     afterAd.gameObject().SetActive(false);
     Button& home = SceneButton(finish.gameObject(), drop, "Home", "ui/button_home", {160, 0}, {220, 220},
                                isGame ? "Menu" : "Mini");
-    Button& event = SceneButton(finish.gameObject(), drop, "BackToEvent", "bonus/but_event", {160, 0}, {240, 240}, "Event");
+    Button& event = SceneButton(finish.gameObject(), drop, "BackToEvent", "bonus/but_event", {160, 0},
+                                {240, 240}, "Event");
     event.gameObject().SetActive(false);
     finish.gameObject().SetActive(false);
     drop.FinishContainer = &finish.gameObject();
     drop.ButPlayAd = {&again.gameObject(), &afterAd.gameObject(), &home.gameObject(), &event.gameObject()};
 
-    Button& back = SceneButton(root, drop, "Back", "ui/button_back", {}, {180, 180}, isGame ? "Menu" : "Mini");
+    Button& back =
+        SceneButton(root, drop, "Back", "ui/button_back", {}, {180, 180}, isGame ? "Menu" : "Mini");
     ui::Place(back, ui::Anchor::TopLeft);
     drop.ButBack = &back.gameObject();
 }

@@ -30,16 +30,26 @@ struct BalloonLook {
     Color tint;
 };
 const BalloonLook kLooks[BalloonPopMini::kBalloons] = {
-    {"bonus/balloon_0", Color::White()},            {"bonus/balloon_1", Color::White()},
-    {"bonus/balloon_2", Color::White()},            {"bonus/balloon_3", Color::White()},
-    {"bonus/balloon_4", Color::White()},            {"bonus/balloon", Color::Bytes(255, 150, 50)},
-    {"bonus/balloon", Color::Bytes(255, 120, 190)}, {"bonus/balloon", Color::Bytes(40, 205, 195)},
-    {"bonus/balloon", Color::Bytes(175, 225, 50)},  {"bonus/balloon", Color::Bytes(120, 120, 245)},
-    {"bonus/balloon", Color::Bytes(255, 90, 90)},   {"bonus/balloon", Color::Bytes(255, 215, 60)},
-    {"bonus/balloon", Color::Bytes(90, 180, 255)},  {"bonus/balloon", Color::Bytes(190, 120, 255)},
-    {"bonus/balloon", Color::Bytes(80, 215, 120)},  {"bonus/balloon", Color::Bytes(255, 175, 140)},
-    {"bonus/balloon", Color::Bytes(150, 235, 235)}, {"bonus/balloon", Color::Bytes(235, 100, 160)},
-    {"bonus/balloon", Color::Bytes(255, 255, 255)}, {"bonus/balloon", Color::Bytes(210, 175, 90)},
+    {"bonus/balloon_0", Color::White()},
+    {"bonus/balloon_1", Color::White()},
+    {"bonus/balloon_2", Color::White()},
+    {"bonus/balloon_3", Color::White()},
+    {"bonus/balloon_4", Color::White()},
+    {"bonus/balloon", Color::Bytes(255, 150, 50)},
+    {"bonus/balloon", Color::Bytes(255, 120, 190)},
+    {"bonus/balloon", Color::Bytes(40, 205, 195)},
+    {"bonus/balloon", Color::Bytes(175, 225, 50)},
+    {"bonus/balloon", Color::Bytes(120, 120, 245)},
+    {"bonus/balloon", Color::Bytes(255, 90, 90)},
+    {"bonus/balloon", Color::Bytes(255, 215, 60)},
+    {"bonus/balloon", Color::Bytes(90, 180, 255)},
+    {"bonus/balloon", Color::Bytes(190, 120, 255)},
+    {"bonus/balloon", Color::Bytes(80, 215, 120)},
+    {"bonus/balloon", Color::Bytes(255, 175, 140)},
+    {"bonus/balloon", Color::Bytes(150, 235, 235)},
+    {"bonus/balloon", Color::Bytes(235, 100, 160)},
+    {"bonus/balloon", Color::Bytes(255, 255, 255)},
+    {"bonus/balloon", Color::Bytes(210, 175, 90)},
 };
 
 Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
@@ -59,7 +69,8 @@ void Pulse(GameObject& g, float amount, float seconds) {
 
 Button& Balloon(GameObject& field, BalloonPopMini& game, int i) {
     const BalloonLook& look = kLooks[i];
-    Button& b = ui::MakeButton(field, "Balloon" + std::to_string(i), Sprite::Find(look.sprite), {}, kBalloonSize);
+    Button& b =
+        ui::MakeButton(field, "Balloon" + std::to_string(i), Sprite::Find(look.sprite), {}, kBalloonSize);
     Image& img = *b.gameObject().GetComponent<Image>();
     img.preserveAspect = true;
     img.color = look.tint;
@@ -96,7 +107,8 @@ void BuildMiniBalloon(Scene& scene) {
     GameObject& controller = scene.CreateObject("BalloonPopMini");
     BalloonPopMini& game = controller.AddComponent<BalloonPopMini>();
     game.audioSource = &controller.AddComponent<AudioSource>();
-    game.audioClip = {AudioClip::Load("bonus/pop"), AudioClip::Load("ui/tap"), AudioClip::Load("mini/finish")};
+    game.audioClip = {AudioClip::Load("bonus/pop"), AudioClip::Load("ui/tap"),
+                      AudioClip::Load("mini/finish")};
 
     Canvas& canvas = ui::MakeCanvas(scene);
     GameObject& root = canvas.gameObject();
@@ -128,10 +140,12 @@ void BuildMiniBalloon(Scene& scene) {
     AnimationClip spin{"Turn", true};
     spin.Rotation("", {{0, 0}, {10, 360}});
     turn.AddState("Turn", spin);
-    Button& again = ui::MakeButton(end.gameObject(), "PlayAgain", Sprite::Find("mini/but_again"), {-130, 0}, {360, 360});
+    Button& again =
+        ui::MakeButton(end.gameObject(), "PlayAgain", Sprite::Find("mini/but_again"), {-130, 0}, {360, 360});
     again.onClick = [&game] { game.GoToScene("MiniBalloon"); };
     Pulse(again.gameObject(), 0.06f, 1.0f);
-    Button& leave = ui::MakeButton(end.gameObject(), "Leave", Sprite::Find("ui/button_home"), {250, -40}, {240, 240});
+    Button& leave =
+        ui::MakeButton(end.gameObject(), "Leave", Sprite::Find("ui/button_home"), {250, -40}, {240, 240});
     leave.onClick = [&game] { game.GoToScene("Mini"); };
     Animator& popIn = end.gameObject().AddComponent<Animator>();
     AnimationClip show{"Show", false};

@@ -25,11 +25,14 @@ void BalloonPopMini::PlayClip(int index) {
         audioSource->PlayOneShot(audioClip[index]);
 }
 
-void BalloonPopMini::SetQuest(const std::string& qID, int qAdd, int qProg) { quest::SetQuest(qID, qAdd, qProg); }
+void BalloonPopMini::SetQuest(const std::string& qID, int qAdd, int qProg) {
+    quest::SetQuest(qID, qAdd, qProg);
+}
 
 void BalloonPopMini::Start() {
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
-    if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
+    if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1)
+        adManager = a->GetComponent<AdManager>();
     if (adManager) adManager->HideAd();
     PlaceBalloons();
 }

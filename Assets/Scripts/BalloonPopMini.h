@@ -23,8 +23,8 @@ class BalloonPopMini : public platform::Behaviour, public BalloonRise<20> {
 public:
     platform::AudioSource* audioSource = nullptr;
     std::vector<const platform::AudioClip*> audioClip;  // [0] pop, [1] tap on a scene change, [2] finish
-    platform::GameObject* finalButs = nullptr;           // play again, leave: shown at the end
-    platform::GameObject* backBut = nullptr;             // hidden at the end
+    platform::GameObject* finalButs = nullptr;          // play again, leave: shown at the end
+    platform::GameObject* backBut = nullptr;            // hidden at the end
     bool AllowTap = true;
     int ShowAds = 1;
     AdManager* adManager = nullptr;

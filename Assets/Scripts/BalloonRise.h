@@ -21,11 +21,11 @@ public:
     static constexpr int kStarIcons = 12;
     static constexpr int kReleaseSteps = 36;  // physics steps between two balloons
 
-    std::vector<platform::RectTransform*> Balloon;  // N, each a button calling PopBalloon(i)
-    std::vector<platform::Animator*> animBalloon;   // one per balloon, same order
-    std::vector<platform::RectTransform*> starIcon; // 12 stars, used in turn
-    std::array<int, N> BalloonNum = Identity();     // rise order
-    std::array<float, N> BalloonSpeed{};            // canvas units per physics step, by rise order
+    std::vector<platform::RectTransform*> Balloon;   // N, each a button calling PopBalloon(i)
+    std::vector<platform::Animator*> animBalloon;    // one per balloon, same order
+    std::vector<platform::RectTransform*> starIcon;  // 12 stars, used in turn
+    std::array<int, N> BalloonNum = Identity();      // rise order
+    std::array<float, N> BalloonSpeed{};             // canvas units per physics step, by rise order
     std::array<bool, N> BalloonAvailable = AllTrue();
     int MoveBalloon = 1;  // balloons (in rise order) rising
     int counter = 0;      // physics steps since the last release
@@ -42,7 +42,9 @@ protected:
     // the top of the screen by 300 pixels; FinishBallon is then set and later steps do nothing.
     bool RiseStep();
     // A balloon not yet popped.
-    bool CanPop(int BalloonID) const { return BalloonID >= 0 && BalloonID < N && BalloonAvailable[BalloonID]; }
+    bool CanPop(int BalloonID) const {
+        return BalloonID >= 0 && BalloonID < N && BalloonAvailable[BalloonID];
+    }
     // Three stars from the balloon (delays −0.1, 0, 0.1 s, given to `sendStar` to fly), the balloon
     // marked popped and letting fingers through, state "bPop". The caller plays the pop.
     void Burst(int BalloonID, const std::function<void(platform::RectTransform*, float)>& sendStar);

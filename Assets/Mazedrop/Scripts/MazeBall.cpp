@@ -79,7 +79,8 @@ void MazeBall::FixedUpdate() {
 void MazeBall::OnCollisionEnter2D(Collision2D& collision) {
     if (collision.gameObject && collision.gameObject->name() == "AddPoints") {
         if (dropController) dropController->AddScore();
-        if (auto* a = collision.gameObject->GetComponent<Animator>(); a && a->HasState("Hit")) a->Play("Hit", 0);
+        if (auto* a = collision.gameObject->GetComponent<Animator>(); a && a->HasState("Hit"))
+            a->Play("Hit", 0);
     }
     if (audioSource) audioSource->Play();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The maze drop's ball: counts bumper hits, lands in a slot, closes the launch lane behind it.
 // A ball that somehow rests off the slots for 5 s is nudged free, so a drop always ends.
-#include "platform/core/Component.h"
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -18,8 +18,8 @@ class MazeDrop;
 
 class MazeBall : public platform::Behaviour {
 public:
-    static constexpr float kRestSeconds = 5;      // at rest off the slots this long: nudge
-    static constexpr float kRestSpeed = 0.05f;    // m/s; slower than this counts as resting
+    static constexpr float kRestSeconds = 5;    // at rest off the slots this long: nudge
+    static constexpr float kRestSpeed = 0.05f;  // m/s; slower than this counts as resting
 
     platform::Rigidbody2D* _rb = nullptr;
     platform::Transform* _rt = nullptr;

@@ -21,8 +21,8 @@ class MazeDrag : public platform::Behaviour,
                  public platform::IDragHandler,
                  public platform::IEndDragHandler {
 public:
-    static constexpr float kRestY = -44;    // the knob's local rest height
-    static constexpr float kPulledY = -144; // fully pulled
+    static constexpr float kRestY = -44;     // the knob's local rest height
+    static constexpr float kPulledY = -144;  // fully pulled
     static constexpr float kRestX = 144;
 
     platform::Canvas* _canvas = nullptr;

@@ -52,7 +52,8 @@ void MazeDrop::Start() {
         }
     }
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
-    if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
+    if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1)
+        adManager = a->GetComponent<AdManager>();
     if (adManager) adManager->HideAd();
     for (int i = 0; i < kSlots; ++i)
         if (WinStars[i]) WinStarsPosition[i] = WinStars[i]->transform().position().xy();
@@ -136,7 +137,8 @@ Routine MazeDrop::RunWin(int TargetStar, int AddStars) {
     if (!isGame && WinAnim) WinAnim->Play("StarWinMini");
     if (star) {
         const Vec3 was = star->transform().position();
-        star->transform().SetPosition({WinStarsPosition[TargetStar].x, WinStarsPosition[TargetStar].y, was.z});
+        star->transform().SetPosition(
+            {WinStarsPosition[TargetStar].x, WinStarsPosition[TargetStar].y, was.z});
     }
     co_await WaitForSeconds(1.5f);
 

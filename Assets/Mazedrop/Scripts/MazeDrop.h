@@ -36,28 +36,28 @@ public:
     static constexpr int kBurstStars = 10;
 
     platform::Rigidbody2D* _Ball = nullptr;
-    std::vector<platform::Image*> AddPoints;          // bumper meters, filled by myScore
-    std::vector<platform::Animator*> AddPointsAnim;   // one per meter
-    platform::AudioSource* audioSource = nullptr;     // bumper sound, higher with every hit
-    platform::AudioSource* audioPlay = nullptr;       // one-shots
+    std::vector<platform::Image*> AddPoints;            // bumper meters, filled by myScore
+    std::vector<platform::Animator*> AddPointsAnim;     // one per meter
+    platform::AudioSource* audioSource = nullptr;       // bumper sound, higher with every hit
+    platform::AudioSource* audioPlay = nullptr;         // one-shots
     std::vector<const platform::AudioClip*> audioClip;  // [0] tap on leaving, [1] star burst
-    platform::Text* timesTxt = nullptr;               // "X" and the multiplier (game variant)
+    platform::Text* timesTxt = nullptr;                 // "X" and the multiplier (game variant)
     platform::RectTransform* timesTxtRT = nullptr;
     MazeBall* mazeBall = nullptr;
     MazeDrag* mazeDrag = nullptr;
-    platform::GameObject* WinContainer = nullptr;     // the prize display
-    platform::GameObject* FinishContainer = nullptr;  // the finish buttons
+    platform::GameObject* WinContainer = nullptr;             // the prize display
+    platform::GameObject* FinishContainer = nullptr;          // the finish buttons
     std::array<platform::RectTransform*, kSlots> WinStars{};  // one star per slot
-    std::array<platform::Vec2, kSlots> WinStarsPosition{};     // their world positions at start
+    std::array<platform::Vec2, kSlots> WinStarsPosition{};    // their world positions at start
     platform::Text* WinTxt = nullptr;
     platform::Animator* WinAnim = nullptr;
     platform::Text* starTxt = nullptr;
-    std::vector<platform::RectTransform*> starIcon;   // at least 10 burst stars
-    platform::RectTransform* starTarget = nullptr;    // the star counter they fly to
-    platform::Text* BallsTxt = nullptr;               // "x" and the maze balls
+    std::vector<platform::RectTransform*> starIcon;  // at least 10 burst stars
+    platform::RectTransform* starTarget = nullptr;   // the star counter they fly to
+    platform::Text* BallsTxt = nullptr;              // "x" and the maze balls
     // [0] play again, [1] play again after a rewarded advert, [2] ordinary, [3] event way out
     std::array<platform::GameObject*, 4> ButPlayAd{};
-    platform::Image* mainImg = nullptr;               // the slot's animal (mini variant)
+    platform::Image* mainImg = nullptr;  // the slot's animal (mini variant)
     std::array<const platform::Sprite*, kSlots> animalSprites{};
     platform::GameObject* ButBack = nullptr;
     platform::SpriteRenderer* BGImage = nullptr;  // the sky behind the board, in the world

@@ -23,8 +23,8 @@ TEST_F(MazeBoardTest, EveryLaunchPowerEndsInASlotWithinTwentySeconds) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", power " << power);
             Open("MiniMaze");
             drop->ShootBall(power);
-            ASSERT_TRUE(RunUntilLanded(20)) << "ball at " << drop->_Ball->position().x << ", "
-                                            << drop->_Ball->position().y;
+            ASSERT_TRUE(RunUntilLanded(20))
+                << "ball at " << drop->_Ball->position().x << ", " << drop->_Ball->position().y;
             EXPECT_EQ(ball().nudges(), 0) << "the board held the ball";
             EXPECT_FALSE(ball().GameStarted) << "the lane closed behind it";
             const float x = drop->_Ball->position().x;

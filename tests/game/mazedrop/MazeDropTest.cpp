@@ -4,8 +4,8 @@
 
 #include "MazeFixture.h"
 #include "Scenes/MazeBoard.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/l10n/Localization.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
@@ -111,11 +111,10 @@ TEST_F(MazeDropTest, TheSlotPaysItsStarsTimesTheMultiplierAndSpendsABall) {
         int paid, ballsAfter;
     };
     const Case cases[] = {
-        {2, 0, 3, "50 x 1", 50, 2},    // no bumper, into "EndCollider3"
-        {2, 8, 1, "50 x 10", 500, 0},
-        {0, 3, 2, "10 x 4", 40, 1},
-        {3, 1, 0, "25 x 2", 50, 0},    // no ball left: the drop is still played, the count stays 0
-        {4, 0, -5, "10 x 1", 10, 0},   // odd saved data
+        {2, 0, 3, "50 x 1", 50, 2},  // no bumper, into "EndCollider3"
+        {2, 8, 1, "50 x 10", 500, 0}, {0, 3, 2, "10 x 4", 40, 1},
+        {3, 1, 0, "25 x 2", 50, 0},   // no ball left: the drop is still played, the count stays 0
+        {4, 0, -5, "10 x 1", 10, 0},  // odd saved data
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", " << c.hits << " hits");
@@ -263,13 +262,14 @@ TEST_F(MazeDropTest, FinishButtonsFollowBallsAdvertsAndTheEvent) {
     };
     const Case cases[] = {
         {3, true, -1, {true, false, true, false}},
-        {1, true, -1, {false, true, true, false}},   // the last ball was just spent
+        {1, true, -1, {false, true, true, false}},  // the last ball was just spent
         {0, true, -1, {false, true, true, false}},
-        {0, false, -1, {false, false, true, false}}, // no advert to offer: only the way out
+        {0, false, -1, {false, false, true, false}},  // no advert to offer: only the way out
         {2, false, 7, {true, false, false, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.balls << " balls, adverts " << c.adverts << ", event " << c.event);
+        SCOPED_TRACE(testing::Message()
+                     << c.balls << " balls, adverts " << c.adverts << ", event " << c.event);
         SceneManager::Shutdown(true);
         ads::Reset();
         manager = nullptr;

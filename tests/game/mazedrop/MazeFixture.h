@@ -19,10 +19,13 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         platform::Random::InitState(5);
-        for (const char* t : {"Menu", "Mini", "Event"}) platform::SceneManager::Register(t, [](platform::Scene&) {});
+        for (const char* t : {"Menu", "Mini", "Event"})
+            platform::SceneManager::Register(t, [](platform::Scene&) {});
     }
     void WithAdManager() {
-        Load("Init", [this](platform::Scene& s) { manager = game::MakeAdManager(s).GetComponent<game::AdManager>(); });
+        Load("Init", [this](platform::Scene& s) {
+            manager = game::MakeAdManager(s).GetComponent<game::AdManager>();
+        });
         ASSERT_TRUE(Until([&] { return manager->interstitialAd && manager->rewardedAd; }, 5));
     }
     void Open(const char* scene) {

@@ -104,7 +104,9 @@ TEST_F(MazeJourneyTest, ARaceWithAMazeBallLeadsThroughTheBonusRoundToADropThatPa
     ASSERT_TRUE(game.RunUntil([&] { return OnScreen(game, "Home"); }, 12));
     EXPECT_EQ(game.Store().GetInt("Stars", -1), stars + prize);
     std::string out;
-    ASSERT_EQ(RunScript(game, "shown PlayAgain\nshown PlayAfterAd\ntap Home\nwait 1\nexpect-scene Menu\n", &out), 0);
+    ASSERT_EQ(
+        RunScript(game, "shown PlayAgain\nshown PlayAfterAd\ntap Home\nwait 1\nexpect-scene Menu\n", &out),
+        0);
     EXPECT_EQ(out, "hidden\nshown\nMenu\n") << "no ball left: the advert offers the next drop";
     EXPECT_EQ(ads::GetStats().interstitialShows, adverts) << "the maze drop shows none";
 }
@@ -125,7 +127,8 @@ TEST_F(MazeJourneyTest, TheHubsBalloonGamePlaysToItsEndButtons) {
             const std::string name = "Balloon" + std::to_string(i);
             GameObject* b = game.Find(name);
             auto p = b ? platform::testing::ScreenPointOf(*b) : std::nullopt;
-            if (p && p->y > 300 && p->y < Screen::height() - 100 && p->x > 250 && p->x < Screen::width() - 100)
+            if (p && p->y > 300 && p->y < Screen::height() - 100 && p->x > 250 &&
+                p->x < Screen::width() - 100)
                 game.Tap(name);
         }
         game.RunFrames(1);
@@ -133,8 +136,9 @@ TEST_F(MazeJourneyTest, TheHubsBalloonGamePlaysToItsEndButtons) {
     ASSERT_TRUE(mini.FinishBallon);
     EXPECT_GT(std::count(mini.BalloonAvailable.begin(), mini.BalloonAvailable.end(), false), 0);
     ASSERT_TRUE(game.RunUntil([&] { return OnScreen(game, "PlayAgain") && OnScreen(game, "Leave"); }, 2));
-    ASSERT_EQ(RunScript(game, "shown Back\ntap PlayAgain\nwait 0.5\nexpect-scene LoadGame\nwait 1.5\nexpect-scene "
-                              "MiniBalloon\n"),
+    ASSERT_EQ(RunScript(game,
+                        "shown Back\ntap PlayAgain\nwait 0.5\nexpect-scene LoadGame\nwait 1.5\nexpect-scene "
+                        "MiniBalloon\n"),
               0);
     EXPECT_EQ(ads::GetStats().interstitialShows, 0) << "playing again shows no advert";
 }
@@ -185,7 +189,8 @@ TEST_F(MazeJourneyTest, TheScreensFitEveryPhoneShape) {
         game.Start("MiniBalloon");
         game.RunSeconds(1);
         EXPECT_THAT(LayoutFaults({{}, {"Balloon*"}}), IsEmpty()) << "balloons rising";
-        ASSERT_TRUE(game.RunUntil([&] { return Controller<game::BalloonPopMini>(game, "BalloonPopMini").FinishBallon; }, 40));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return Controller<game::BalloonPopMini>(game, "BalloonPopMini").FinishBallon; }, 40));
         game.RunSeconds(1);
         EXPECT_THAT(LayoutFaults({{}, {"Balloon*"}}), IsEmpty()) << "the end";
     }

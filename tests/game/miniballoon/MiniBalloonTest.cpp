@@ -70,9 +70,9 @@ TEST_F(MiniBalloonTest, TheEndCompletesTheMiniGameQuestEvenWithNothingPopped) {
         std::string stored, after;
     };
     const Case cases[] = {
-        {"5,3,11,0,0,0,0,0,0", "5,3,11,1,0,0,0,0,0"},  // running: done now
-        {"3,5,11,0,01,0,0,0,0", "3,5,11,0,01,0,0,0,0"}, // already at its target: untouched
-        {"3,4,11,0,0,0,0,0,0", "3,4,11,0,0,0,0,0,0"},   // no mini-game quest
+        {"5,3,11,0,0,0,0,0,0", "5,3,11,1,0,0,0,0,0"},    // running: done now
+        {"3,5,11,0,01,0,0,0,0", "3,5,11,0,01,0,0,0,0"},  // already at its target: untouched
+        {"3,4,11,0,0,0,0,0,0", "3,4,11,0,0,0,0,0,0"},    // no mini-game quest
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -149,7 +149,8 @@ TEST_F(MiniBalloonTest, PlayAgainSkipsTheAdvertLeavingShowsIt) {
         }
         EXPECT_EQ(ads::OpenAdKind() == ads::AdKind::Interstitial, c.interstitial);
         ASSERT_TRUE(Until([&] { return SceneManager::ActiveSceneName() == c.loaded; }, 1));
-        EXPECT_EQ(PlayerPrefs::GetString("SceneName", ""), *c.button && c.button[0] == 'P' ? "MiniBalloon" : "Game");
+        EXPECT_EQ(PlayerPrefs::GetString("SceneName", ""),
+                  *c.button && c.button[0] == 'P' ? "MiniBalloon" : "Game");
     }
 }
 
