@@ -120,7 +120,8 @@ void BuildMaze(Scene& scene, bool isGame) {
     drop.isGame = isGame;
     drop.audioSource = &controller.AddComponent<AudioSource>(AudioClip::Load("maze/bumper"));
     drop.audioPlay = &controller.AddComponent<AudioSource>();
-    drop.audioClip = {AudioClip::Load("ui/tap"), AudioClip::Load("maze/burst")};
+    drop.audioClip = {AudioClip::Load("ui/tap"), AudioClip::Load("maze/burst"),
+                      AudioClip::Load("maze/launch")};
 
     // The world: sky, board, ball.
     GameObject& cam = scene.CreateObject("Main Camera");

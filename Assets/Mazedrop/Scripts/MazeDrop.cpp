@@ -73,6 +73,7 @@ void MazeDrop::ShootBall(float Power) {
     if (!_Ball) return;
     _Ball->SetBodyType(RigidbodyType2D::Dynamic);
     _Ball->SetVelocity({0, Power});
+    PlayOnce(2);  // the spring lets go
 }
 
 void MazeDrop::ShowMultiplier() {

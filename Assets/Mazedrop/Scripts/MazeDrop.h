@@ -40,7 +40,7 @@ public:
     std::vector<platform::Animator*> AddPointsAnim;     // one per meter
     platform::AudioSource* audioSource = nullptr;       // bumper sound, higher with every hit
     platform::AudioSource* audioPlay = nullptr;         // one-shots
-    std::vector<const platform::AudioClip*> audioClip;  // [0] tap on leaving, [1] star burst
+    std::vector<const platform::AudioClip*> audioClip;  // [0] tap on leaving, [1] star burst, [2] launch
     platform::Text* timesTxt = nullptr;                 // "X" and the multiplier (game variant)
     platform::RectTransform* timesTxtRT = nullptr;
     MazeBall* mazeBall = nullptr;
