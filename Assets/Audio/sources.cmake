@@ -59,6 +59,14 @@ set(BRUM_AUDIO_CLIPS
     maze/bumper.wav
     maze/burst.wav
     maze/launch.wav
+    # Claw machines.
+    claw/start.wav
+    claw/motor.wav
+    claw/winch.wav
+    claw/press.wav
+    claw/grabbed.wav
+    claw/top.wav
+    claw/win.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MazeDropScene.h"
 #include "Scenes/MiniBalloonScene.h"
@@ -19,6 +20,8 @@ void RegisterAllScenes() {
     RegisterMiniBalloonScene();
     RegisterMazeDropScenes();
     RegisterMiniScene();
+    RegisterMiniClawScene();
+    RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
 }
 
