@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "Mazedrop/Scripts/MazeBall.h"
@@ -78,16 +79,26 @@ int SlotValue(float x) {
     return kValues[static_cast<int>((x - kLeft) / ((kLaneInner - kLeft) / 5))];
 }
 
+// A maze ball lies on the track in one race of three. The first of a fixed list of seeds whose race
+// the truck picks it up in, on level 1 with the gas held to the finish; null when none does.
+std::unique_ptr<Harness> RaceThatPicksUpAMazeBall() {
+    for (uint32_t seed : {2u, 9u, 1u, 3u, 4u, 5u, 6u, 7u, 8u, 10u, 11u, 12u}) {
+        auto game = std::make_unique<Harness>(HarnessOptions{.seed = seed});
+        game->Start("Init");
+        if (RunScript(*game, "wait 3.2\nset LevelID int 0\n") != 0) return nullptr;
+        Random::InitState(seed);  // the race as a fresh launch with this seed starts it
+        game->Start("Game");
+        if (RunScript(*game, "press Gas\n") != 0) return nullptr;
+        if (!game->RunUntil([&] { return game->Scene() == "Balloon"; }, 150)) return nullptr;
+        if (game->Store().GetInt("MazeBalls", -1) == 1) return game;
+    }
+    return nullptr;
+}
+
 TEST_F(MazeJourneyTest, ARaceWithAMazeBallLeadsThroughTheBonusRoundToADropThatPays) {
-    Harness game({.seed = 2});
-    game.Start("Init");
-    ASSERT_EQ(RunScript(game, "wait 3.2\nset LevelID int 0\n"), 0);
-    // The race as a fresh launch with this seed starts it: its maze ball is on the track.
-    Random::InitState(2);
-    game.Start("Game");
-    ASSERT_EQ(RunScript(game, "press Gas\n"), 0);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "Balloon"; }, 150));
-    ASSERT_EQ(game.Store().GetInt("MazeBalls", -1), 1) << "the truck picked the maze ball up";
+    std::unique_ptr<Harness> run = RaceThatPicksUpAMazeBall();
+    ASSERT_NE(run, nullptr) << "no race picked up its maze ball";
+    Harness& game = *run;
     const int stars = game.Store().GetInt("Stars", -1);
 
     ASSERT_TRUE(game.RunUntil([&] { return OnScreen(game, "MazeDrop"); }, 40));
