@@ -1,14 +1,19 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/MazeDropScene.h"
 #include "Scenes/MiniBalloonScene.h"
+#include "Scenes/GarageScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/SelectLevelScene.h"
+#include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
+#include "Scenes/WheelsScene.h"
 
 namespace game {
 
@@ -20,9 +25,14 @@ void RegisterAllScenes() {
     RegisterMiniBalloonScene();
     RegisterMazeDropScenes();
     RegisterMiniScene();
+    RegisterCarWashScene();
     RegisterMiniClawScene();
     RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
+    RegisterSelectLevelScene();
+    RegisterWheelsScene();
+    RegisterGarageScene();
+    RegisterSelectTruckScene();
 }
 
 }  // namespace game
