@@ -171,7 +171,9 @@ void BuildMaze(Scene& scene, bool isGame) {
         drop.BallsTxt = &Label(balls.gameObject(), "BallsText", "x0", {35, 0}, {130, 90}, 58);
 
         // The multiplier, left of the board, over its meter.
-        Text& times = Label(root, "Multiplier", "X1", {}, {220, 170}, 130);
+        // Grows to full size with the eighth hit, still clear of the board on a 4:3 tablet.
+        Text& times = Label(root, "Multiplier", "X1", {}, {220, 170}, 115);
+        times.wrap = false;
         ui::Place(times, ui::Anchor::Left, {0, 90});
         times.color = Color::Bytes(255, 217, 59);
         times.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
