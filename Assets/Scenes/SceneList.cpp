@@ -4,6 +4,8 @@
 #include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MazeDropScene.h"
+#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/GarageScene.h"
 #include "Scenes/MenuScene.h"
 #include "Scenes/MiniScene.h"
@@ -22,6 +24,8 @@ void RegisterAllScenes() {
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniBalloonScene();
+    RegisterMazeDropScenes();
     RegisterMiniScene();
     RegisterCarWashScene();
     RegisterMiniClawScene();
