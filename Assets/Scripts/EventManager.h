@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "Scripts/EventCalendar.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Component.h"
 
@@ -31,7 +32,7 @@ public:
     static constexpr float kUnitsPerWin = 30;
     static constexpr int kCodeTaps = 13;
     static constexpr double kCooldownHours = 4;
-    static constexpr double kEventDays = 9.9999;
+    static constexpr double kEventDays = event_calendar::kDays;
 
     const Cars* Trucks = nullptr;
     platform::AudioSource* audioSource = nullptr;  // tap sound
@@ -63,7 +64,7 @@ public:
     platform::Text* WinsTxt = nullptr;  // "12 / 50"
 
     bool EventOn = true;
-    std::string EventDateString = "2026/08/16 12:00:00";
+    std::string EventDateString = event_calendar::kStart;
     std::array<int, 3> EventCars{11, 15, 71};
     std::array<bool, 3> EventCarReady{};
     int CarSelected = -1;

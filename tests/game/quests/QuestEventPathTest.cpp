@@ -1,7 +1,7 @@
 // The event and a quest across the whole game, as a child plays them inside the event window:
-// the event screen, an event race with the gas held, the bonus round and back to the event
-// screen, which moves the truck one step and pays the milestone; then the race's quest is
-// collected on the quest screen.
+// the menu, the event screen, an event race with the gas held, the bonus round and back to the
+// event screen, which moves the truck one step and pays the milestone; then home and the race's
+// quest is collected on the quest screen.
 #include "ScreenFixture.h"
 #include "Scripts/BalloonPop.h"
 #include "Scripts/EventManager.h"
@@ -17,9 +17,10 @@ TEST_F(QuestEventPath, EventRaceWinPaysTheMilestoneAndTheQuestIsCollected) {
     game->Start("Init");
     game->RunFrames(5);
     Store().SetString("QuestType", "0,3,11,4,0,0,0,0,0");
-    Store().SetString("QuestDate", "2026/08/18 00:00:00");
-    platform::SceneManager::LoadScene("Event");
-    ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Event"; }, 1));
+    ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Menu"; }, 5));
+    game->RunSeconds(0.5);
+    game->Tap("EventButton");
+    ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Event"; }, 2));
     game->RunFrames(2);
     EXPECT_EQ(TextOf("EventWins"), "0 / 50");
 
@@ -49,10 +50,11 @@ TEST_F(QuestEventPath, EventRaceWinPaysTheMilestoneAndTheQuestIsCollected) {
     EXPECT_EQ(Store().GetInt("Stars", 0), starsAfterRace + 25);
     EXPECT_EQ(Store().GetInt("EventPrize", -1), 0);
 
-    game->Back();
+    game->Tap("Back");
     ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Menu"; }, 1));
-    platform::SceneManager::LoadScene("Quests");
-    ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Quests"; }, 1));
+    game->RunSeconds(0.5);
+    game->Tap("Quests");
+    ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Quests"; }, 2));
     game->RunFrames(2);
     EXPECT_EQ(TextOf("QuestProgress0"), "5 / 5");
     game->Tap("Collect0");
