@@ -62,10 +62,11 @@ void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
     card.raycastTarget = false;
     GameObject& c = card.gameObject();
 
-    Picture(c, "QuestHalo" + n, "quests/halo", {0, 180}, {290, 290});
-    manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 180}, {260, 260});
+    Picture(c, "QuestHalo" + n, "quests/halo", {0, 192}, {266, 266});
+    manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 192}, {240, 240});
 
-    Text& title = Label(c, "QuestTitle" + n, {0, -12}, {440, 120}, 42);
+    // Up to three lines; the screen makes the font smaller for the longest titles.
+    Text& title = Label(c, "QuestTitle" + n, {0, -17}, {440, 146}, 42);
     title.color = kInk;
     manager.qTitleTxt[slot] = &title;
 

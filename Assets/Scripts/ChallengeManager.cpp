@@ -5,6 +5,7 @@
 
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
+#include "Scripts/TextFit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/GameObject.h"
@@ -116,7 +117,10 @@ void ChallengeManager::ShowSlot(int i) {
     const int kind = QuestInt[i];
     const int T = QuestProgress[kind];
     if (qImg[i]) qImg[i]->SetSprite(QuestSprites[kind]);
-    if (qTitleTxt[i]) qTitleTxt[i]->SetText(Localization::Get("MainTable", "Quest" + std::to_string(kind)));
+    if (Text* title = qTitleTxt[i]) {
+        title->SetText(Localization::Get("MainTable", "Quest" + std::to_string(kind)));
+        FitTextHeight(*title, 28);  // some languages need three lines
+    }
     if (qProgTxt[i])
         qProgTxt[i]->SetText(Localization::FormatInt(QuestProg[i]) + " / " + Localization::FormatInt(T));
     if (qProgImg[i]) qProgImg[i]->fillAmount = std::min(1.0f, static_cast<float>(QuestProg[i]) / static_cast<float>(T));

@@ -9,6 +9,7 @@
 #include "Scripts/Cars.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
+#include "Scripts/TextFit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -128,8 +129,10 @@ void EventManager::Start() {
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
     if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
     // 2.
-    if (TitleTxt)
+    if (TitleTxt) {
         TitleTxt->SetText(Localization::Get("MainTable", "EventTitle1") + " " + Localization::Get("MainTable", "EventTitle2"));
+        FitTextHeight(*TitleTxt, 30);
+    }
     // 3.
     if (EventWins > 0) {
         const float x = static_cast<float>(EventWins) * kUnitsPerWin;
@@ -196,7 +199,10 @@ void EventManager::GivePrize() {
 void EventManager::GivePart(const char* listKey, const char* idKey, const char* title, int partsCount) {
     SetShown(StarsContainer, true);
     for (int k = 0; k < 3; ++k) SetShown(GiftType[k], k == 1);
-    if (GiftTxt) GiftTxt->SetText(Localization::Get("MainTable", title));
+    if (GiftTxt) {
+        GiftTxt->SetText(Localization::Get("MainTable", title));
+        FitTextHeight(*GiftTxt, 40);
+    }
     StartRoutine(RemoveGift());
     const bool wheels = std::string(listKey) == "WheelString";
     // Readers' defaults: wheel sets 0 … 4 owned, antenna 0 (none) owned.

@@ -2,6 +2,7 @@
 target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/ChallengeManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/EventManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../Scripts/TextFit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/QuestsScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scenes/EventScene.cpp)
 if(COMMAND brum_art_sheet)

@@ -8,6 +8,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 using game::ChallengeManager;
 
@@ -89,14 +90,26 @@ TEST_F(QuestScreen, SavedDateStaysInvariantInEveryLanguage) {
     }
 }
 
-TEST_F(QuestScreen, EveryKindHasATitleInEveryLanguage) {
+// Every kind's title, in every language, is a real text and fits its card.
+TEST_F(QuestScreen, EveryTitleFitsItsCardInEveryLanguage) {
     Make(kToday);
+    Store().SetString("QuestDate", "2026/06/15 00:00:00");
+    const char* records[] = {"0,3,4,0,0,0,0,0,0",   "1,5,6,0,0,0,0,0,0",  "2,7,8,0,0,0,0,0,0", "0,9,10,0,0,0,0,0,0",
+                             "1,11,12,0,0,0,0,0,0", "2,13,14,0,0,0,0,0,0", "0,15,3,0,0,0,0,0,0"};
     for (size_t i = 0; i < platform::Localization::AvailableLocales().size(); ++i) {
         platform::Localization::Select(static_cast<int>(i));
-        for (int k = 0; k < 16; ++k) {
-            const std::string key = "Quest" + std::to_string(k);
-            const std::string title = platform::Localization::Get("MainTable", key);
-            EXPECT_FALSE(title.empty() || title == key) << platform::Localization::SelectedCode() << " " << key;
+        for (const char* record : records) {
+            Store().SetString("QuestType", record);
+            game->Start("Quests");
+            game->RunFrames(1);
+            auto& m = Screen<ChallengeManager>("ChallengeManager");
+            for (int slot = 0; slot < 3; ++slot) {
+                platform::Text& title = *m.qTitleTxt[slot];
+                const std::string key = "Quest" + std::to_string(m.QuestInt[slot]);
+                const std::string where = platform::Localization::SelectedCode() + " " + key;
+                EXPECT_FALSE(title.text().empty() || title.text() == key) << where;
+                EXPECT_LE(title.preferredSize().y, title.rectTransform()->size().y) << where;
+            }
         }
     }
 }
