@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/testing/GameRuntime.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
@@ -133,9 +134,7 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv) {
     auto args = Parse(argc, argv);
     if (!args) {
         std::fputs(kUsage, stderr);
@@ -161,6 +160,7 @@ int main(int argc, char** argv) {
         ho.windowHeight = args->runtime.windowHeight;
         ho.cutout = args->runtime.cutout;
         ho.echoLog = true;
+        ho.speakers = true;
         platform::testing::Harness game(ho);
         game.Start(args->startScene);
         if (args->screenshotAfter) {
@@ -186,4 +186,17 @@ int main(int argc, char** argv) {
     platform::GameRuntime game(args->runtime);
     game.Start(args->startScene);
     return game.RunInteractive();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = RunGame(argc, argv);
+    if (platform::AudioEngine::DeviceStuck()) {
+        // The sound device's helper thread may still hold OpenAL; its teardown at exit would wait on it.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -5,8 +5,15 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -55,6 +62,8 @@ struct EngineState {
     int64_t framesRendered = 0;
     AudioFrameHook hook;
     bool atExitRegistered = false;
+    bool alTouched = false;  // OpenAL has started up; its backend list is fixed from then on
+    bool stuck = false;      // the speakers never answered; OpenAL is off limits
 };
 
 // Never destroyed: sources and clips may outlive static destruction order at exit.
@@ -109,8 +118,18 @@ void AudioFrameHook::AfterLateUpdate() {
     if (e.capture) e.captured.insert(e.captured.end(), e.scratch.begin(), e.scratch.end());
 }
 
+// Names OpenAL's backends before its first call ever; later calls cannot change them.
+void ChooseBackends(AudioDeviceKind kind) {
+    auto& e = E();
+    if (e.alTouched) return;
+    e.alTouched = true;
+    std::string backends = AudioBackendsFor(kind, std::getenv("ALSOFT_DRIVERS"));
+    setenv("ALSOFT_DRIVERS", backends.c_str(), 1);
+}
+
 bool OpenLoopback(int rate) {
     auto& e = E();
+    ChooseBackends(AudioDeviceKind::Loopback);
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto supported =
         reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
@@ -144,23 +163,66 @@ bool OpenLoopback(int rate) {
     return true;
 }
 
-bool OpenDefault() {
-    auto& e = E();
-    e.device = alcOpenDevice(nullptr);
-    if (!e.device) return false;
-    e.context = alcCreateContext(e.device, nullptr);
-    if (!e.context) {
-        alcCloseDevice(e.device);
-        e.device = nullptr;
-        return false;
+OpenedAudioDevice OpenSpeakersNow() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return {};
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return {};
     }
+    return {device, context};
+}
+
+// One try at the speakers, shared by the waiting main thread and the helper thread doing it.
+struct SpeakerAttempt {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    bool abandoned = false;
+    OpenedAudioDevice result;
+};
+
+enum class SpeakerResult { Opened, Failed, Stuck };
+
+SpeakerResult OpenDefault(const AudioEngineOptions& options) {
+    auto& e = E();
+    ChooseBackends(AudioDeviceKind::Default);
+    auto opener = options.openSpeakers ? options.openSpeakers : std::function<OpenedAudioDevice()>(OpenSpeakersNow);
+    auto attempt = std::make_shared<SpeakerAttempt>();
+    try {
+        std::thread([attempt, opener] {
+            OpenedAudioDevice r = opener();
+            std::lock_guard lock(attempt->m);
+            if (attempt->abandoned) {
+                // Too late: nobody will play on it.
+                if (r.context) alcDestroyContext(static_cast<ALCcontext*>(r.context));
+                if (r.device) alcCloseDevice(static_cast<ALCdevice*>(r.device));
+                return;
+            }
+            attempt->result = r;
+            attempt->done = true;
+            attempt->cv.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return SpeakerResult::Failed;
+    }
+    double timeout = std::isfinite(options.openTimeoutSeconds) ? std::clamp(options.openTimeoutSeconds, 0.0, 60.0) : 3.0;
+    std::unique_lock lock(attempt->m);
+    if (!attempt->cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return attempt->done; })) {
+        attempt->abandoned = true;
+        return SpeakerResult::Stuck;
+    }
+    if (!attempt->result.device || !attempt->result.context) return SpeakerResult::Failed;
+    e.device = static_cast<ALCdevice*>(attempt->result.device);
+    e.context = static_cast<ALCcontext*>(attempt->result.context);
     e.loopback = false;
     ALCint rate = 0;
     alcGetIntegerv(e.device, ALC_FREQUENCY, 1, &rate);
     e.sampleRate = rate > 0 ? rate : 44100;
     const ALCchar* name = alcGetString(e.device, ALC_DEVICE_SPECIFIER);
     e.deviceName = name ? name : "default";
-    return true;
+    return SpeakerResult::Opened;
 }
 
 void ShutdownImpl(bool atExit) {
@@ -194,10 +256,20 @@ void ShutdownImpl(bool atExit) {
 bool StartImpl(const AudioEngineOptions& options) {
     auto& e = E();
     ShutdownImpl(false);
+    if (e.stuck) return false;
     int rate = options.sampleRate >= 8000 && options.sampleRate <= 192000 ? options.sampleRate : 44100;
     bool ok = false;
     if (options.device == AudioDeviceKind::Default) {
-        ok = OpenDefault();
+        SpeakerResult r = OpenDefault(options);
+        if (r == SpeakerResult::Stuck) {
+            e.stuck = true;
+            std::ostringstream line;
+            line << "audio: the sound device did not answer within " << options.openTimeoutSeconds
+                 << " s; the game plays silently";
+            Log::Warning(line.str());
+            return false;
+        }
+        ok = r == SpeakerResult::Opened;
         if (!ok) Log::Warning("audio: no sound device could be opened; the game plays silently");
     }
     if (!ok) ok = OpenLoopback(rate);
@@ -226,10 +298,18 @@ void AudioEngine::Shutdown() { ShutdownImpl(false); }
 
 bool AudioEngine::EnsureStarted() {
     if (E().device) return true;
+    if (E().stuck) return false;
     return StartImpl({});
 }
 
 bool AudioEngine::Running() { return E().device != nullptr; }
+bool AudioEngine::DeviceStuck() { return E().stuck; }
+
+std::string AudioBackendsFor(AudioDeviceKind kind, const char* playerSetting) {
+    if (kind == AudioDeviceKind::Loopback) return "null";
+    if (playerSetting && *playerSetting) return playerSetting;
+    return "pulse,alsa";
+}
 bool AudioEngine::IsLoopback() { return E().device && E().loopback; }
 int AudioEngine::SampleRate() { return E().sampleRate; }
 const std::string& AudioEngine::DeviceName() { return E().deviceName; }

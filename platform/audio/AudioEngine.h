@@ -3,7 +3,14 @@
 // runs and tests render into memory through OpenAL Soft's loopback device, one frame's worth of
 // samples per frame of the main loop (sampleRate × unscaled frame time), so playback follows the
 // frame clock exactly and tests can listen to what was mixed.
+//
+// OpenAL Soft wakes every system sound backend it knows on its first call, and one of them (JACK)
+// takes a lock shared between processes that a killed run can leave held for ever. So the backends
+// are named before that first call: none for the loopback, a chosen few for the speakers (or the
+// player's own ALSOFT_DRIVERS). The speakers are opened on a helper thread; a device that has not
+// answered within the open timeout is left behind and the game plays on silently.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +18,26 @@ namespace platform {
 
 enum class AudioDeviceKind { Default, Loopback };
 
+// What a speaker opener hands back: an ALCdevice and its current-to-be ALCcontext, or nulls.
+struct OpenedAudioDevice {
+    void* device = nullptr;
+    void* context = nullptr;
+};
+
 struct AudioEngineOptions {
     AudioDeviceKind device = AudioDeviceKind::Loopback;
     int sampleRate = 44100;
     // Loopback only: render along with the main loop's frames. Off, only RenderLoopback advances playback.
     bool renderWithFrames = true;
+    // Default only: how long the speakers may take to open before the game goes on without sound.
+    double openTimeoutSeconds = 3.0;
+    // Default only: opens the speakers (on the helper thread). Empty: OpenAL's default device.
+    std::function<OpenedAudioDevice()> openSpeakers;
 };
+
+// The backends OpenAL may use for a device kind: "null" (no system backend at all) for the
+// loopback; the player's setting, else PulseAudio then ALSA, for the speakers.
+std::string AudioBackendsFor(AudioDeviceKind kind, const char* playerSetting);
 
 class AudioEngine {
 public:
@@ -28,10 +49,14 @@ public:
     static bool Start(const AudioEngineOptions& options = {});
     // Stops every voice, frees device buffers and closes the device. Also runs at exit.
     static void Shutdown();
-    // Sources that play before anyone started the engine get a silent loopback one.
+    // Sources that play before anyone started the engine get a silent loopback one (none after the
+    // speakers got stuck).
     static bool EnsureStarted();
 
     static bool Running();
+    // The speakers never answered: no OpenAL call may be made again in this process (the helper
+    // thread may still hold OpenAL's start-up), so the app ends without OpenAL's own teardown.
+    static bool DeviceStuck();
     static bool IsLoopback();
     static int SampleRate();
     static const std::string& DeviceName();

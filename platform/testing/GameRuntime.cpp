@@ -134,9 +134,10 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         render::Window::Open(wo);
     }
 
-    // Headless runs mix into memory at the pace of the frames; a window plays through the speakers.
+    // Headless runs and tests mix into memory at the pace of the frames, touching no system sound
+    // backend; a window plays through the speakers.
     AudioEngineOptions ao;
-    ao.device = options_.headless ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
+    ao.device = options_.headless || !options_.speakers ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
     AudioEngine::Start(ao);
     Physics2D::SetDebugDraw(options_.physicsDebug);
     ads::Reset();  // a new launch: nothing initialised, nothing loading

@@ -31,6 +31,8 @@ struct RuntimeOptions {
     int screenWidth = 1920, screenHeight = 1080;  // the screen of a headless run, in pixels
     ScreenInsets cutout;                          // a phone's notch and rounded corners, in pixels
     bool echoLog = true;
+    // A window plays through the speakers; off (tests), it mixes into memory as headless runs do.
+    bool speakers = true;
     // Windowed play: save a screenshot once this much game time has passed.
     std::optional<std::pair<double, std::string>> screenshotAfter;
 };

@@ -45,6 +45,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     ro.windowHeight = options_.windowHeight;
     ro.screenHeight = options_.screenHeight;
     ro.cutout = options_.cutout;
+    ro.speakers = options_.speakers;
     runtime_ = std::make_unique<GameRuntime>(ro);
 }
 

@@ -38,6 +38,7 @@ struct HarnessOptions {
     int screenWidth = 1920, screenHeight = 1080;  // headless, pixels; see LayoutCheck.h for phone shapes
     int windowWidth = 1280, windowHeight = 720;   // windowed, points
     ScreenInsets cutout;
+    bool speakers = false;  // windowed only: play through the speakers (a scripted run of the game)
 };
 
 class Harness {
