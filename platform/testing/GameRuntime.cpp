@@ -116,6 +116,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         store_ = SettingsStore::Open(fallback);
     }
     PlayerPrefs::Use(store_.get());
+    Device::SetShareFolder(options_.dataDir / "share");
 
     Localization::Load(AssetPath("Localization"));
     Localization::SelectForFirstLaunch(Localization::SystemLanguage());

@@ -40,12 +40,12 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     ro.ads = options_.ads;
     ro.memoryMB = options_.memoryMB;
     ro.echoLog = options_.echoLog;
+    ro.speakers = options_.speakers;
     ro.screenWidth = options_.screenWidth;
     ro.windowWidth = options_.windowWidth;
     ro.windowHeight = options_.windowHeight;
     ro.screenHeight = options_.screenHeight;
     ro.cutout = options_.cutout;
-    ro.speakers = options_.speakers;
     runtime_ = std::make_unique<GameRuntime>(ro);
 }
 
