@@ -309,7 +309,7 @@ ParticleSystem& MakeConfetti(GameObject& parent, const std::string& name, Color 
     p.radius = 13;
     p.direction = -90;
     p.spread = 35;
-    p.colorOverLifeEnd = {1, 1, 1, 0.3f};
+    p.colorOverLifeEnd = {1, 1, 1, 0.85f};
     p.sortingOrder = 49;
     p.randomSeed = seed;
     p.sprite = Art("race/fx/confetti");
@@ -421,8 +421,8 @@ void BuildGameScene(Scene& scene) {
     auto& party = partyObj.AddComponent<FinishCelebration>();
     party.race = &gc;
     party.fireworks = gc.Fireworks;
-    party.confetti = {&MakeConfetti(camObj, "ConfettiWarm", Color::Bytes(255, 90, 120), Color::Bytes(255, 220, 60), 5),
-                      &MakeConfetti(camObj, "ConfettiCool", Color::Bytes(70, 200, 255), Color::Bytes(120, 230, 110), 9)};
+    party.confetti = {&MakeConfetti(camObj, "ConfettiWarm", Color::Bytes(255, 60, 110), Color::Bytes(255, 210, 0), 5),
+                      &MakeConfetti(camObj, "ConfettiCool", Color::Bytes(30, 170, 255), Color::Bytes(80, 220, 60), 9)};
     party.audioSource = &partyObj.AddComponent<AudioSource>();
     party.cheer = AudioClip::Load("results/cheer");
     party.jingle = AudioClip::Load("results/jingle");
@@ -600,6 +600,7 @@ void BuildGameScene(Scene& scene) {
 
     // The pause menu.
     CanvasGroup& menu = ui::MakeGroup(canvas, "PauseMenu");
+    menu.gameObject().GetComponent<RectTransform>()->Stretch();  // its dim covers every shape
     menu.alpha = 0;
     menu.interactable = false;
     menu.blocksRaycasts = false;

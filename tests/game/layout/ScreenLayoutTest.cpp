@@ -12,6 +12,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 using namespace platform;
@@ -47,6 +48,13 @@ void CheckRace(Harness& game, const std::string& shape) {
     game.Tap("Pause");
     game.RunFrames(2);
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << shape << ", paused";
+    {
+        // The pause dims the whole race, whatever the shape.
+        Vec2 c[4];
+        game.Get("Dim").GetComponent<RectTransform>()->GetWorldCorners(c);
+        EXPECT_TRUE(c[0].x <= 0.5f && c[0].y <= 0.5f && c[2].x >= Screen::width() - 0.5f && c[2].y >= Screen::height() - 0.5f)
+            << shape << ": the pause dim leaves the screen's edges bright";
+    }
     game.Tap("Resume");
     game.RunFrames(2);
     // Straight to the line: the results are what is checked, not the drive.
