@@ -10,10 +10,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/UiFactory.h"
 
 namespace game {
@@ -62,20 +64,23 @@ void BuildMini(Scene& scene) {
     Canvas& canvas = ui::MakeCanvas(scene);
     GameObject& root = canvas.gameObject();
     Image& bg = ui::MakeImage(root, "Background", Sprite::Find("mini/bg_hub"), {}, {1920, 1080});
-    bg.rectTransform()->Stretch();
+    ui::Cover(*bg.rectTransform());
     bg.raycastTarget = false;
 
+    // The tiles as one block, a little under the middle, shrunk to fit a narrow or a low screen.
+    RectTransform& tiles = ui::MakeRect(root, "Tiles", {0, -40}, {1920, 1080});
+    tiles.gameObject().AddComponent<ScaleToFit>().size = {1820, 1000};
     float delay = 0;
     for (const Game& g : kGames) {
-        Button& b = HubTile(root, hub, g.scene, Sprite::Find(g.picture), g.at, kTileSize, g.scene);
+        Button& b = HubTile(tiles.gameObject(), hub, g.scene, Sprite::Find(g.picture), g.at, kTileSize, g.scene);
         Wobble(b.gameObject(), delay);
         delay += 0.35f;
     }
 
-    HubTile(root, hub, "Menu", Sprite::Find("ui/button_home"), {-820, 420}, {180, 180}, "Menu");
+    ui::Place(HubTile(root, hub, "Menu", Sprite::Find("ui/button_home"), {}, {180, 180}, "Menu"), ui::Anchor::TopLeft);
     // The truck screen: the menu truck on its wheels, on a green plate.
-    Button& trucks = HubTile(root, hub, "Trucks", Sprite::Find("ui/button_rect_green"), {770, 420}, {300, 170},
-                             "SelectTruck");
+    Button& trucks = HubTile(root, hub, "Trucks", Sprite::Find("ui/button_rect_green"), {}, {300, 170}, "SelectTruck");
+    ui::Place(trucks, ui::Anchor::TopRight);
     Image& plate = *trucks.gameObject().GetComponent<Image>();
     plate.type = Image::Type::Sliced;
     plate.preserveAspect = false;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -142,3 +144,32 @@ TEST(ScreenLayout, TheStatisticsFitEveryShape) {
         EXPECT_THAT(LayoutFaults({{"StatPlate0", "StatPlate1", "StatPlate2", "StatPlate3"}, {}}), IsEmpty()) << shape.name;
     }
 }
+
+namespace {
+
+std::vector<std::string> AllScenes() {
+    Harness probe;  // registers the game's scenes
+    auto names = SceneManager::RegisteredScenes();
+    names.erase(std::remove(names.begin(), names.end(), ""), names.end());
+    return names;
+}
+
+class EveryScreen : public ::testing::TestWithParam<std::string> {};
+
+// Every screen as it opens, at each shape: its controls stay on the visible screen and no two tap
+// areas overlap. (Moments further in are checked per screen above.)
+TEST_P(EveryScreen, OpensWithEveryControlOnScreenAndNoTwoTapAreasOverlapping) {
+    for (const ScreenShape& shape : kScreenShapes) {
+        Harness game(On(shape));
+        game.Start(GetParam());
+        game.RunSeconds(1.5);
+        LayoutCheck check;
+        check.ignore = {"Balloon*"};  // balloons fly about on purpose
+        check.skipParked = true;
+        EXPECT_THAT(LayoutFaults(check), IsEmpty()) << GetParam() << " at " << shape.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryScreen, ::testing::ValuesIn(AllScenes()), [](const auto& info) { return info.param; });
+
+}  // namespace
