@@ -1,11 +1,17 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/CarWashScene.h"
+#include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GarageScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/SelectLevelScene.h"
+#include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
+#include "Scenes/WheelsScene.h"
 
 namespace game {
 
@@ -15,7 +21,14 @@ void RegisterAllScenes() {
     RegisterStatsScene();
     RegisterBalloonScene();
     RegisterMiniScene();
+    RegisterCarWashScene();
+    RegisterMiniClawScene();
+    RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
+    RegisterSelectLevelScene();
+    RegisterWheelsScene();
+    RegisterGarageScene();
+    RegisterSelectTruckScene();
 }
 
 }  // namespace game

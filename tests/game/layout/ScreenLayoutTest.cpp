@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 
 using namespace platform;
@@ -78,6 +79,10 @@ TEST(ScreenLayout, TheCheckFindsAControlOffScreenAndTwoThatOverlap) {
             ui::MakeButton(c, "Left", nullptr, {-600, -300}, {200, 200});
             ui::MakeButton(c, "Over", nullptr, {-500, -300}, {200, 200});
             ui::Place(ui::MakeButton(c, "Placed", nullptr, {}, {150, 150}), ui::Anchor::TopRight);
+            // A list scrolls: its items count only where its view shows them.
+            ScrollRect& list = ui::MakeScrollArea(c, "List", {0, -420}, {600, 130}, {3000, 130});
+            ui::MakeButton(list.content->gameObject(), "HalfOut", nullptr, {300, 0}, {120, 120});
+            ui::MakeButton(list.content->gameObject(), "FarOut", nullptr, {1400, 0}, {120, 120});
         });
     });
     {
