@@ -2,9 +2,12 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/ClawScenes.h"
+#include "Scenes/EggsScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/JigsawScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/RpsScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
 
@@ -18,6 +21,9 @@ void RegisterAllScenes() {
     RegisterMiniScene();
     RegisterMiniClawScene();
     RegisterPrizeClawScene();
+    RegisterEggsScene();
+    RegisterJigsawScene();
+    RegisterRpsScene();
     RegisterPhysicsTestScene();
 }
 
