@@ -28,6 +28,7 @@ namespace {
 
 // The button spans the grid step of the biggest board, the egg picture stands inside it.
 constexpr Vec2 kEggSize{160, 150};
+constexpr Vec2 kShellSize{120, 150};
 // The board's grid is laid out small; the holder blows it up to fill the screen under the clock.
 constexpr float kHolderScale = 1.55f;
 constexpr Vec2 kHolderAt{0, -20};
@@ -49,9 +50,9 @@ GameObject& MakeEgg(Scene&, GameObject* parent) {
 
     Image& dino = Picture(egg, "Dino", "eggs/dino_00", {0, 32}, {124, 124});
     dino.transform().SetLocalScale({0, 0, 1});
-    RectTransform& shell = ui::MakeRect(egg, "Shell", {}, kEggSize);
-    Picture(shell.gameObject(), "Bottom", "eggs/egg_bottom", {}, kEggSize);
-    Picture(shell.gameObject(), "Top", "eggs/egg_top", {}, kEggSize);
+    RectTransform& shell = ui::MakeRect(egg, "Shell", {}, kShellSize);
+    Picture(shell.gameObject(), "Bottom", "eggs/egg_bottom", {}, kShellSize);
+    Picture(shell.gameObject(), "Top", "eggs/egg_top", {}, kShellSize);
     Image& star = Picture(egg, "Star", "bonus/star", {0, 60}, {90, 90});
     star.transform().SetLocalScale({0, 0, 1});
     Animator& starAnim = star.gameObject().AddComponent<Animator>();

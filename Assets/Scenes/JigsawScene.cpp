@@ -35,14 +35,14 @@ constexpr float kRestScale = 0.8f;       // pieces lie a little smaller beside t
 constexpr Vec2 kSilhouetteTrigger{110, 110};
 constexpr float kDetectorRadius = 20;
 
-// Where each piece lies at the start, and how it is turned: five left of the board, four right.
+// Where each piece lies at the start, and how it is turned: five left of the board, four right, clear of the back button.
 struct Rest {
     Vec2 at;
     float turn;
 };
 const Rest kRest[9] = {
-    {{470, 250}, -12}, {{-700, 10}, 8},  {{700, 130}, 15},  {{-470, 130}, -6}, {{470, -10}, 10},
-    {{-700, 250}, -15}, {{700, -170}, 5}, {{-470, -110}, 12}, {{-700, -230}, -9},
+    {{470, 250}, -12}, {{-720, -90}, 8}, {{720, 110}, 15},  {{-470, 270}, -6}, {{470, -30}, 10},
+    {{-720, 150}, -15}, {{720, -190}, 5}, {{-470, 30}, 12}, {{-470, -230}, -9},
 };
 
 std::string PieceSprite(int picture, int piece) {
