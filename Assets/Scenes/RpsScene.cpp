@@ -56,7 +56,7 @@ Animator& Hand(GameObject& parent, const std::string& name, const std::string& s
 
 // A score: the side's colour plate, a small hand and the number.
 Text& Score(GameObject& root, const std::string& name, const std::string& side, Color plateColour, float x) {
-    Image& plate = ui::MakeImage(root, name + "Plate", Sprite::Find("bonus/counter_plate"), {}, {300, 140});
+    Image& plate = ui::MakeImage(root, name + "Plate", Sprite::Find("ui/panel_white"), {}, {300, 140});
     plate.type = Image::Type::Sliced;
     plate.color = plateColour;
     plate.raycastTarget = false;
