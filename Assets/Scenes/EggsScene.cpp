@@ -41,7 +41,7 @@ Image& Picture(GameObject& parent, const std::string& name, const std::string& s
 }
 
 // One egg: a see-through button over the shell, the dinosaur inside (child 0), the two shell
-// halves (child 1) and the star of a found pair (child 2).
+// halves (child 1) and the star of a found pair on the shell (child 2).
 GameObject& MakeEgg(Scene&, GameObject* parent) {
     Button& b = ui::MakeButton(*parent, "Egg", nullptr, {}, kEggSize);
     b.transition = Button::Transition::None;
@@ -53,7 +53,7 @@ GameObject& MakeEgg(Scene&, GameObject* parent) {
     RectTransform& shell = ui::MakeRect(egg, "Shell", {}, kShellSize);
     Picture(shell.gameObject(), "Bottom", "eggs/egg_bottom", {}, kShellSize);
     Picture(shell.gameObject(), "Top", "eggs/egg_top", {}, kShellSize);
-    Image& star = Picture(egg, "Star", "bonus/star", {0, 60}, {90, 90});
+    Image& star = Picture(egg, "Star", "bonus/star", {0, -30}, {84, 84});
     star.transform().SetLocalScale({0, 0, 1});
     Animator& starAnim = star.gameObject().AddComponent<Animator>();
     AnimationClip starHidden{"Hidden", false};
@@ -143,9 +143,10 @@ void BuildEggs(Scene& scene) {
     holder.gameObject().SetActive(false);
     eggs.EggHolder = &holder.gameObject();
 
+    // The finish panel veils the board; the clock with the final time stays bright above it.
+    eggs.FinishScreen = &minigame::MakeFinishPanel(root, "MiniCards", go, minigame::PanelPlace::Middle);
     eggs.timerBar = &minigame::MakeTimerBar(root);
     eggs.BackBut = &minigame::MakeBackButton(root, go);
-    eggs.FinishScreen = &minigame::MakeFinishPanel(root, "MiniCards", go);
 }
 
 }  // namespace

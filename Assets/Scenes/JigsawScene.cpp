@@ -117,6 +117,8 @@ void BuildJigsaw(Scene& scene) {
     }
     holder.gameObject().SetActive(false);
 
+    // The finish panel stands beside the finished picture, under the clock with the final time.
+    puzzle.FinishScreen = &minigame::MakeFinishPanel(root, "MiniJigsaw", go, minigame::PanelPlace::Right);
     puzzle.timerBar = &minigame::MakeTimerBar(root);
     puzzle.butBack = &minigame::MakeBackButton(root, go);
 
@@ -133,8 +135,6 @@ void BuildJigsaw(Scene& scene) {
     drop.WrongSound = AudioClip::Load("jigsaw/wrong");
     drop.PuzzlePiece = pieceObjects;
     drop.PuzzleParent = &board.gameObject();
-
-    puzzle.FinishScreen = &minigame::MakeFinishPanel(root, "MiniJigsaw", go);
 }
 
 }  // namespace

@@ -74,22 +74,26 @@ TimerBar& MakeTimerBar(GameObject& canvasRoot) {
 }
 
 GameObject& MakeFinishPanel(GameObject& canvasRoot, const std::string& replayScene,
-                            const std::function<void(std::string)>& go) {
+                            const std::function<void(std::string)>& go, PanelPlace place) {
     CanvasGroup& group = ui::MakeGroup(canvasRoot, "FinishScreen");
     group.gameObject().GetComponent<RectTransform>()->Stretch();
     GameObject& root = group.gameObject();
-    // A soft veil that also keeps fingers off the board behind.
+    const bool middle = place == PanelPlace::Middle;
     Image& veil = ui::MakeImage(root, "Veil", nullptr, {}, {1920, 1080});
     veil.rectTransform()->Stretch();
-    veil.color = Color::Bytes(43, 35, 64, 110);
-    Image& panel = ui::MakeImage(root, "Panel", Sprite::Find("ui/panel"), {0, -150}, {820, 440});
+    veil.color = middle ? Color::Bytes(43, 35, 64, 110) : Color::Clear();
+    Image& panel = ui::MakeImage(root, "Panel", Sprite::Find("ui/panel"), middle ? Vec2{0, -150} : Vec2{620, -90},
+                                 middle ? Vec2{820, 440} : Vec2{340, 600});
     panel.type = Image::Type::Sliced;
     panel.raycastTarget = false;
-    Image& star = ui::MakeImage(panel.gameObject(), "PanelStar", Sprite::Find("bonus/star"), {0, 150}, {170, 170});
+    Image& star = ui::MakeImage(panel.gameObject(), "PanelStar", Sprite::Find("bonus/star"),
+                                middle ? Vec2{0, 150} : Vec2{0, 230}, {170, 170});
     star.raycastTarget = false;
-    Button& again = ui::MakeButton(panel.gameObject(), "PlayAgain", Sprite::Find("ui/button_play"), {-170, -40}, {230, 230});
+    const Vec2 againAt = middle ? Vec2{-170, -40} : Vec2{0, 40};
+    const Vec2 leaveAt = middle ? Vec2{170, -40} : Vec2{0, -180};
+    Button& again = ui::MakeButton(panel.gameObject(), "PlayAgain", Sprite::Find("ui/button_play"), againAt, {210, 210});
     again.onClick = [go, replayScene] { go(replayScene); };
-    Button& leave = ui::MakeButton(panel.gameObject(), "Leave", Sprite::Find("ui/button_home"), {170, -40}, {230, 230});
+    Button& leave = ui::MakeButton(panel.gameObject(), "Leave", Sprite::Find("ui/button_home"), leaveAt, {210, 210});
     leave.onClick = [go] { go("Mini"); };
     Animator& anim = panel.gameObject().AddComponent<Animator>();
     AnimationClip show{"Show", false};

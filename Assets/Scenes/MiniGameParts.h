@@ -21,9 +21,14 @@ namespace minigame {
 // child 0 the bar, 1 the clock ("Clock"), 2 the best time ("Best"), 3 the record trophy.
 TimerBar& MakeTimerBar(platform::GameObject& canvasRoot);
 
+// Where the finish panel stands: wide under the middle with the buttons side by side, or tall
+// beside a picture worth seeing, with the buttons one above the other.
+enum class PanelPlace { Middle, Right };
+
 // The finish panel ("FinishScreen", hidden): "PlayAgain" and "Leave" call `go` with the scene.
+// It keeps fingers off what lies behind; in the middle it also dims it.
 platform::GameObject& MakeFinishPanel(platform::GameObject& canvasRoot, const std::string& replayScene,
-                                      const std::function<void(std::string)>& go);
+                                      const std::function<void(std::string)>& go, PanelPlace place);
 
 // "Back", top left, to the hub.
 platform::GameObject& MakeBackButton(platform::GameObject& canvasRoot, const std::function<void(std::string)>& go);
