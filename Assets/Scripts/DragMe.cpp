@@ -23,6 +23,9 @@ void DragMe::Start() {
 
 void DragMe::OnBeginDrag(PointerEventData& e) {
     if (PieceSet || m_DraggingIcon) return;
+    // One piece at a time: a second finger on another piece would take over the drop detector
+    // and leave the first piece lying loose wherever it is let go.
+    if (PuzzleCollider* d = Detector(myCollider); d && d->PieceID >= 0) return;
     Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     if (!canvas) return;
     // A turned piece straightens as it is picked up.
@@ -63,11 +66,12 @@ void DragMe::OnDrag(PointerEventData& e) {
 }
 
 void DragMe::OnEndDrag(PointerEventData&) {
-    if (PieceSet) return;
-    if (m_DraggingIcon) transform().SetLocalPosition(m_DraggingIcon->transform().localPosition());
+    // A drag that never began (the piece was placed, or another one was in the finger) ends quietly.
+    if (PieceSet || !m_DraggingIcon) return;
+    transform().SetLocalPosition(m_DraggingIcon->transform().localPosition());
     if (auto* own = gameObject().GetComponent<Image>()) own->color = Color::White();
     if (PuzzleCollider* d = Detector(myCollider)) d->SetPiece();
-    if (m_DraggingIcon) Destroy(m_DraggingIcon);
+    Destroy(m_DraggingIcon);
     m_DraggingIcon = nullptr;
 }
 

@@ -131,6 +131,29 @@ TEST_F(JigsawTest, APlacedPieceIgnoresANewDrag) {
     EXPECT_EQ(Puzzle().PieceCounter, 1);
 }
 
+// Two fingers on two pieces: the second waits, so neither piece is left lying loose.
+TEST_F(JigsawTest, ASecondFingerOnAnotherPieceWaitsForTheFirst) {
+    Open(0);
+    const Vec3 rest1 = Piece(1).transform().localPosition();
+    game->Press("0");
+    game->Drag("0", 30, 30, 0.2);
+    const Vec2 d1 = Way(1, 1);
+    game->Press("1");
+    game->Drag("1", d1.x, d1.y, 0.4);
+    game->Release("1");
+    game->RunFrames(1);
+    EXPECT_FALSE(Piece(1).GetComponent<game::DragMe>()->PieceSet);
+    EXPECT_EQ(Piece(1).transform().localPosition(), rest1);
+    const Vec2 d0 = Way(0, 0) - Vec2{30, 30};
+    game->Drag("0", d0.x, d0.y, 0.4);
+    game->Release("0");
+    game->RunFrames(1);
+    EXPECT_TRUE(Piece(0).GetComponent<game::DragMe>()->PieceSet);
+    EXPECT_EQ(Puzzle().PieceCounter, 1);
+    Drop(1, 1);
+    EXPECT_EQ(Puzzle().PieceCounter, 2) << "the second piece can be placed afterwards";
+}
+
 TEST_F(JigsawTest, EachPictureBringsItsPiecesAndPictureZeroKeepsTheBoard) {
     for (int picture = 0; picture < 4; ++picture) {
         SCOPED_TRACE(picture);
