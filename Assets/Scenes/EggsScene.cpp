@@ -60,7 +60,8 @@ GameObject& MakeEgg(Scene&, GameObject* parent) {
     starHidden.Scale("", {{0, {0, 0}}});
     starAnim.AddState("Hidden", starHidden);
     AnimationClip starOn{"StarOn", false};
-    starOn.Scale("", {{0, {0, 0}}, {0.25f, {1.3f, 1.3f}}, {0.4f, {1, 1}}}).Rotation("", {{0, 0}, {0.4f, 360}});
+    starOn.Scale("", {{0, {0, 0}}, {0.25f, {1.3f, 1.3f}}, {0.4f, {1, 1}}})
+        .Rotation("", {{0, 0}, {0.4f, 360}});
     AnimationClip starShine{"StarShine", true, 1.6f};
     starShine.Scale("", {{0, {1, 1}}, {0.8f, {1.12f, 1.12f}}, {1.6f, {1, 1}}});
     starAnim.AddState("StarOn", starOn, 1, "StarShine");
@@ -127,15 +128,15 @@ void BuildEggs(Scene& scene) {
     for (int k = 0; k < 3; ++k) {
         const float x = -560.f + 560.f * k;
         const std::string n = std::to_string(sizes[k]);
-        Button& b = ui::MakeButton(intro.gameObject(), "Level" + n, Sprite::Find("ui/button_rect_green"), {x, -60},
-                                   {420, 360});
+        Button& b = ui::MakeButton(intro.gameObject(), "Level" + n, Sprite::Find("ui/button_rect_green"),
+                                   {x, -60}, {420, 360});
         b.gameObject().GetComponent<Image>()->type = Image::Type::Sliced;
         Picture(b.gameObject(), "Nest" + n, "eggs/nest_" + n, {0, 50}, {300, 200});
         minigame::Label(b.gameObject(), "Count" + n, n, {0, -105}, {300, 110}, 96);
         const int eggsOnBoard = sizes[k];
         b.onClick = [&eggs, eggsOnBoard] { eggs.StartGame(eggsOnBoard); };
-        eggs.BestTimes[k] = &minigame::Label(intro.gameObject(), "BestTimes" + std::to_string(k), "", {x, -300},
-                                             {440, 70}, 40);
+        eggs.BestTimes[k] = &minigame::Label(intro.gameObject(), "BestTimes" + std::to_string(k), "",
+                                             {x, -300}, {440, 70}, 40);
     }
 
     RectTransform& holder = ui::MakeRect(root, "EggHolder", kHolderAt, {100, 100});

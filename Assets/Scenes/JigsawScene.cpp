@@ -27,21 +27,22 @@ using namespace platform;
 
 namespace {
 
-constexpr float kCell = 196;             // one ninth of a picture
-constexpr Vec2 kPieceSize{256, 256};     // a cell with room for its knobs
+constexpr float kCell = 196;          // one ninth of a picture
+constexpr Vec2 kPieceSize{256, 256};  // a cell with room for its knobs
 constexpr Vec2 kBoardAt{0, -80};
 constexpr Vec2 kPictureSize{588, 588};
-constexpr float kRestScale = 0.8f;       // pieces lie a little smaller beside the board
+constexpr float kRestScale = 0.8f;  // pieces lie a little smaller beside the board
 constexpr Vec2 kSilhouetteTrigger{110, 110};
 constexpr float kDetectorRadius = 20;
 
-// Where each piece lies at the start, and how it is turned: five left of the board, four right, clear of the back button.
+// Where each piece lies at the start, and how it is turned: five left of the board, four right, clear of the
+// back button.
 struct Rest {
     Vec2 at;
     float turn;
 };
 const Rest kRest[9] = {
-    {{470, 250}, -12}, {{-720, -90}, 8}, {{720, 110}, 15},  {{-470, 270}, -6}, {{470, -30}, 10},
+    {{470, 250}, -12},  {{-720, -90}, 8}, {{720, 110}, 15}, {{-470, 270}, -6},  {{470, -30}, 10},
     {{-720, 150}, -15}, {{720, -190}, 5}, {{-470, 30}, 12}, {{-470, -230}, -9},
 };
 
@@ -58,7 +59,8 @@ void BuildJigsaw(Scene& scene) {
     puzzle.audioSource = &controller.AddComponent<AudioSource>();
     puzzle.TapSound = AudioClip::Load("ui/tap");
     puzzle.YaySound = AudioClip::Load("results/cheer");
-    for (int p = 0; p < 4; ++p) puzzle.PuzzleBG.push_back(Sprite::Find("jigsaw/picture_" + std::to_string(p)));
+    for (int p = 0; p < 4; ++p)
+        puzzle.PuzzleBG.push_back(Sprite::Find("jigsaw/picture_" + std::to_string(p)));
     for (int i = 0; i < 9; ++i) {
         puzzle.PuzzlePeices2[i] = Sprite::Find(PieceSprite(1, i));
         puzzle.PuzzlePeices3[i] = Sprite::Find(PieceSprite(2, i));
@@ -76,8 +78,8 @@ void BuildJigsaw(Scene& scene) {
     puzzle.IntroScreen = &intro.gameObject();
     for (int p = 0; p < 4; ++p) {
         Button& b = ui::MakeButton(intro.gameObject(), "Picture" + std::to_string(p),
-                                   Sprite::Find("jigsaw/picture_" + std::to_string(p)), {-615.f + 410.f * p, 40},
-                                   {370, 370});
+                                   Sprite::Find("jigsaw/picture_" + std::to_string(p)),
+                                   {-615.f + 410.f * p, 40}, {370, 370});
         b.onClick = [&puzzle, p] { puzzle.SetPuzzle(p); };
     }
     puzzle.BestTimes = &minigame::Label(intro.gameObject(), "BestTimes", "", {0, -260}, {700, 80}, 48);
@@ -87,18 +89,20 @@ void BuildJigsaw(Scene& scene) {
     holder.Stretch();
     puzzle.PuzzleHolder = &holder.gameObject();
     RectTransform& board = ui::MakeRect(holder.gameObject(), "Board", kBoardAt, {640, 640});
-    Image& outline = ui::MakeImage(board.gameObject(), "Outline", Sprite::Find("jigsaw/board"), {}, {640, 640});
+    Image& outline =
+        ui::MakeImage(board.gameObject(), "Outline", Sprite::Find("jigsaw/board"), {}, {640, 640});
     outline.raycastTarget = false;
     puzzle.PuzOutline = &outline;
     for (int i = 0; i < 9; ++i) {
-        Image& s = ui::MakeImage(board.gameObject(), "Piece" + std::to_string(i), Sprite::Find(PieceSprite(0, i)),
-                                 CellCentre(i), kPieceSize);
+        Image& s = ui::MakeImage(board.gameObject(), "Piece" + std::to_string(i),
+                                 Sprite::Find(PieceSprite(0, i)), CellCentre(i), kPieceSize);
         s.color = PuzzleCollider::kDark;
         s.raycastTarget = false;
         s.gameObject().AddComponent<BoxCollider2D>(kSilhouetteTrigger).SetTrigger(true);
         puzzle.PuzPeices2[i] = &s;
     }
-    Image& whole = ui::MakeImage(board.gameObject(), "PuzBG", Sprite::Find("jigsaw/picture_0"), {}, kPictureSize);
+    Image& whole =
+        ui::MakeImage(board.gameObject(), "PuzBG", Sprite::Find("jigsaw/picture_0"), {}, kPictureSize);
     whole.color = Color::Clear();
     whole.raycastTarget = false;
     puzzle.PuzBG = &whole;
@@ -107,8 +111,8 @@ void BuildJigsaw(Scene& scene) {
     pieces.Stretch();
     std::vector<GameObject*> pieceObjects;
     for (int i = 0; i < 9; ++i) {
-        Image& img = ui::MakeImage(pieces.gameObject(), std::to_string(i), Sprite::Find(PieceSprite(0, i)), kRest[i].at,
-                                   kPieceSize);
+        Image& img = ui::MakeImage(pieces.gameObject(), std::to_string(i), Sprite::Find(PieceSprite(0, i)),
+                                   kRest[i].at, kPieceSize);
         img.transform().SetLocalScale({kRestScale, kRestScale, 1});
         img.transform().SetLocalRotation(kRest[i].turn);
         img.gameObject().AddComponent<DragMe>();
@@ -123,7 +127,8 @@ void BuildJigsaw(Scene& scene) {
     puzzle.butBack = &minigame::MakeBackButton(root, go);
 
     // The drop detector follows the finger over the canvas; it waits off the board until then.
-    RectTransform& detector = ui::MakeRect(root, "PuzzleCollider", {0, -2000}, {2 * kDetectorRadius, 2 * kDetectorRadius});
+    RectTransform& detector =
+        ui::MakeRect(root, "PuzzleCollider", {0, -2000}, {2 * kDetectorRadius, 2 * kDetectorRadius});
     detector.gameObject().SetTag("PuzzleCollider");
     Rigidbody2D& body = detector.gameObject().AddComponent<Rigidbody2D>();
     body.SetGravityScale(0);

@@ -16,7 +16,8 @@ namespace game::minigame {
 
 using namespace platform;
 
-Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize) {
+Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+            int fontSize) {
     Text& t = ui::MakeText(parent, name, text, pos, size, fontSize);
     t.fontStyle = FontStyle::Bold;
     t.outline = true;
@@ -39,7 +40,8 @@ TimerBar& MakeTimerBar(GameObject& canvasRoot) {
     TimerBar& bar = box.gameObject().AddComponent<TimerBar>();
 
     // 0: the bar, filling towards the record.
-    Image& frame = ui::MakeImage(box.gameObject(), "Bar", Sprite::Find("timer/bar_frame"), {0, 45}, {600, 80});
+    Image& frame =
+        ui::MakeImage(box.gameObject(), "Bar", Sprite::Find("timer/bar_frame"), {0, 45}, {600, 80});
     frame.raycastTarget = false;
     Image& fill = ui::MakeImage(frame.gameObject(), "BarFill", Sprite::Find("timer/bar_fill"), {}, {600, 80});
     fill.raycastTarget = false;
@@ -53,7 +55,8 @@ TimerBar& MakeTimerBar(GameObject& canvasRoot) {
     Text& best = Label(box.gameObject(), "Best", "", {175, -42}, {300, 80}, 34);
     best.color = Color::Bytes(255, 225, 90);
     // 3: the trophy that pops up on a new record.
-    Image& trophy = ui::MakeImage(box.gameObject(), "NewBest", Sprite::Find("timer/trophy"), {370, -10}, {150, 150});
+    Image& trophy =
+        ui::MakeImage(box.gameObject(), "NewBest", Sprite::Find("timer/trophy"), {370, -10}, {150, 150});
     trophy.raycastTarget = false;
     trophy.transform().SetLocalScale({0, 0, 1});
     Animator& anim = trophy.gameObject().AddComponent<Animator>();
@@ -82,8 +85,9 @@ GameObject& MakeFinishPanel(GameObject& canvasRoot, const std::string& replaySce
     Image& veil = ui::MakeImage(root, "Veil", nullptr, {}, {1920, 1080});
     veil.rectTransform()->Stretch();
     veil.color = middle ? Color::Bytes(43, 35, 64, 110) : Color::Clear();
-    Image& panel = ui::MakeImage(root, "Panel", Sprite::Find("ui/panel"), middle ? Vec2{0, -150} : Vec2{620, -90},
-                                 middle ? Vec2{820, 440} : Vec2{340, 600});
+    Image& panel =
+        ui::MakeImage(root, "Panel", Sprite::Find("ui/panel"), middle ? Vec2{0, -150} : Vec2{620, -90},
+                      middle ? Vec2{820, 440} : Vec2{340, 600});
     panel.type = Image::Type::Sliced;
     panel.raycastTarget = false;
     Image& star = ui::MakeImage(panel.gameObject(), "PanelStar", Sprite::Find("bonus/star"),
@@ -91,9 +95,11 @@ GameObject& MakeFinishPanel(GameObject& canvasRoot, const std::string& replaySce
     star.raycastTarget = false;
     const Vec2 againAt = middle ? Vec2{-170, -40} : Vec2{0, 40};
     const Vec2 leaveAt = middle ? Vec2{170, -40} : Vec2{0, -180};
-    Button& again = ui::MakeButton(panel.gameObject(), "PlayAgain", Sprite::Find("ui/button_play"), againAt, {210, 210});
+    Button& again =
+        ui::MakeButton(panel.gameObject(), "PlayAgain", Sprite::Find("ui/button_play"), againAt, {210, 210});
     again.onClick = [go, replayScene] { go(replayScene); };
-    Button& leave = ui::MakeButton(panel.gameObject(), "Leave", Sprite::Find("ui/button_home"), leaveAt, {210, 210});
+    Button& leave =
+        ui::MakeButton(panel.gameObject(), "Leave", Sprite::Find("ui/button_home"), leaveAt, {210, 210});
     leave.onClick = [go] { go("Mini"); };
     Animator& anim = panel.gameObject().AddComponent<Animator>();
     AnimationClip show{"Show", false};

@@ -31,11 +31,12 @@ platform::GameObject& MakeFinishPanel(platform::GameObject& canvasRoot, const st
                                       const std::function<void(std::string)>& go, PanelPlace place);
 
 // "Back", top left, to the hub.
-platform::GameObject& MakeBackButton(platform::GameObject& canvasRoot, const std::function<void(std::string)>& go);
+platform::GameObject& MakeBackButton(platform::GameObject& canvasRoot,
+                                     const std::function<void(std::string)>& go);
 
 // A bold outlined label that reads over pictures.
-platform::Text& Label(platform::GameObject& parent, const std::string& name, const std::string& text, platform::Vec2 pos,
-                      platform::Vec2 size, int fontSize);
+platform::Text& Label(platform::GameObject& parent, const std::string& name, const std::string& text,
+                      platform::Vec2 pos, platform::Vec2 size, int fontSize);
 
 // The screen's backdrop picture, stretched over the screen.
 void Backdrop(platform::GameObject& canvasRoot, const std::string& sprite);

@@ -29,8 +29,8 @@ constexpr Vec2 kHandSize{500, 400};
 
 // A hand that shakes at rest and thrusts forward with its gesture. `dir` is 1 for the child's
 // hand (from the left), −1 for the game's.
-Animator& Hand(GameObject& parent, const std::string& name, const std::string& side, const std::string& prefix,
-               Vec2 at, float dir) {
+Animator& Hand(GameObject& parent, const std::string& name, const std::string& side,
+               const std::string& prefix, Vec2 at, float dir) {
     Image& img = ui::MakeImage(parent, name, Sprite::Find("rps/" + side + "_rock"), at, kHandSize);
     img.raycastTarget = false;
     img.preserveAspect = true;
@@ -38,7 +38,8 @@ Animator& Hand(GameObject& parent, const std::string& name, const std::string& s
     AnimationClip rest{prefix + "Off", true, 1.2f};
     rest.Sprites("", {{0, Sprite::Find("rps/" + side + "_rock")}})
         .Float("", AnimProperty::PositionX, {{0, at.x}})
-        .Float("", AnimProperty::PositionY, {{0, at.y}, {0.3f, at.y + 40}, {0.6f, at.y}, {0.9f, at.y + 40}, {1.2f, at.y}},
+        .Float("", AnimProperty::PositionY,
+               {{0, at.y}, {0.3f, at.y + 40}, {0.6f, at.y}, {0.9f, at.y + 40}, {1.2f, at.y}},
                Interpolation::Smooth)
         .Rotation("", {{0, 0}, {0.3f, 8 * dir}, {0.6f, 0}, {0.9f, 8 * dir}, {1.2f, 0}});
     anim.AddState(prefix + "Off", rest);
@@ -46,7 +47,8 @@ Animator& Hand(GameObject& parent, const std::string& name, const std::string& s
         AnimationClip show{prefix + "-" + std::to_string(g), false};
         show.Sprites("", {{0, Sprite::Find("rps/" + side + "_" + kGestures[g])}})
             .Float("", AnimProperty::PositionY, {{0, at.y}})
-            .Float("", AnimProperty::PositionX, {{0, at.x - 40 * dir}, {0.12f, at.x + 70 * dir}, {0.22f, at.x + 50 * dir}})
+            .Float("", AnimProperty::PositionX,
+                   {{0, at.x - 40 * dir}, {0.12f, at.x + 70 * dir}, {0.22f, at.x + 50 * dir}})
             .Rotation("", {{0, 0}})
             .Scale("", {{0, {1, 1}}, {0.12f, {1.12f, 1.12f}}, {0.22f, {1, 1}}});
         anim.AddState(prefix + "-" + std::to_string(g), show);
@@ -61,8 +63,8 @@ Text& Score(GameObject& root, const std::string& name, const std::string& side, 
     plate.color = plateColour;
     plate.raycastTarget = false;
     ui::Place(plate, ui::Anchor::Top, {x, 10});
-    Image& icon = ui::MakeImage(plate.gameObject(), name + "Icon", Sprite::Find("rps/" + side + "_rock"), {-80, 0},
-                                {120, 96});
+    Image& icon = ui::MakeImage(plate.gameObject(), name + "Icon", Sprite::Find("rps/" + side + "_rock"),
+                                {-80, 0}, {120, 96});
     icon.raycastTarget = false;
     icon.preserveAspect = true;
     return minigame::Label(plate.gameObject(), name, "0", {55, 0}, {170, 120}, 88);
@@ -86,11 +88,12 @@ void BuildRps(Scene& scene) {
 
     // The child's three throws, big round buttons along the bottom.
     for (int g = 0; g < 3; ++g) {
-        Button& b = ui::MakeButton(root, "Hand" + std::to_string(g), Sprite::Find("ui/button_round_yellow"), {},
-                                   {240, 240});
+        Button& b = ui::MakeButton(root, "Hand" + std::to_string(g), Sprite::Find("ui/button_round_yellow"),
+                                   {}, {240, 240});
         ui::Place(b, ui::Anchor::Bottom, {-300.f + 300.f * g, 0});
-        Image& icon = ui::MakeImage(b.gameObject(), "HandIcon" + std::to_string(g),
-                                    Sprite::Find(std::string("rps/child_") + kGestures[g]), {0, 8}, {200, 160});
+        Image& icon =
+            ui::MakeImage(b.gameObject(), "HandIcon" + std::to_string(g),
+                          Sprite::Find(std::string("rps/child_") + kGestures[g]), {0, 8}, {200, 160});
         icon.raycastTarget = false;
         icon.preserveAspect = true;
         b.onClick = [&rps, g] { rps.RunGame(g); };

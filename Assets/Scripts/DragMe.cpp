@@ -14,11 +14,14 @@ namespace game {
 using namespace platform;
 
 namespace {
-PuzzleCollider* Detector(RectTransform* rt) { return rt ? rt->gameObject().GetComponent<PuzzleCollider>() : nullptr; }
+PuzzleCollider* Detector(RectTransform* rt) {
+    return rt ? rt->gameObject().GetComponent<PuzzleCollider>() : nullptr;
+}
 }  // namespace
 
 void DragMe::Start() {
-    if (GameObject* g = GameObject::FindWithTag("PuzzleCollider")) myCollider = g->GetComponent<RectTransform>();
+    if (GameObject* g = GameObject::FindWithTag("PuzzleCollider"))
+        myCollider = g->GetComponent<RectTransform>();
 }
 
 void DragMe::OnBeginDrag(PointerEventData& e) {

@@ -21,7 +21,7 @@ public:
     platform::GameObject* m_DraggingIcon = nullptr;
     platform::RectTransform* m_DraggingPlane = nullptr;
     platform::RectTransform* myCollider = nullptr;  // the drop detector
-    bool PieceSet = false;  // placed for good
+    bool PieceSet = false;                          // placed for good
 
     void SetDraggedPosition(platform::PointerEventData& data);
     void OnBeginDrag(platform::PointerEventData& e) override;

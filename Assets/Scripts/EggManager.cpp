@@ -112,7 +112,8 @@ void EggManager::StartGame(int NumEggs) {
     toCounter = NumEggs / 2;
     if (IntroScreen) IntroScreen->SetActive(false);
     if (EggHolder) EggHolder->SetActive(true);
-    if (timerBar && timerBar->transform().parent()) timerBar->transform().parent()->gameObject().SetActive(true);
+    if (timerBar && timerBar->transform().parent())
+        timerBar->transform().parent()->gameObject().SetActive(true);
     // 3. Different pictures, each twice.
     if (timerBar) timerBar->StartCount(board->key, BestTxt);
     std::vector<int> deal;
@@ -183,9 +184,9 @@ Routine EggManager::SetTap(int otherID, bool Correct) {
         PlayOnce(WinSound);
         ++WinCounter;
         if (WinCounter == toCounter) {
-            for (GameObject* e : Eggs)
-                if (e)
-                    if (auto* anim = e->GetComponent<Animator>()) anim->Play("EggWin", 0);
+            for (GameObject* e : Eggs) {
+                if (auto* anim = e ? e->GetComponent<Animator>() : nullptr) anim->Play("EggWin", 0);
+            }
             if (timerBar) timerBar->StopCount();
             PlayOnce(YaySound);
             StartRoutine(FinishIt());
@@ -210,7 +211,8 @@ Routine EggManager::FinishIt() {
     SetQuest("3", 1, 1);
     if (adManager) adManager->ShowAd("Banner");
     if (timerBar)
-        if (auto* rt = timerBar->gameObject().GetComponent<RectTransform>()) rt->SetAnchoredPosition({-10, -150});
+        if (auto* rt = timerBar->gameObject().GetComponent<RectTransform>())
+            rt->SetAnchoredPosition({-10, -150});
     co_await WaitForSeconds(5.0f);
     if (FinishScreen) FinishScreen->SetActive(true);
     if (BackBut) BackBut->SetActive(false);
@@ -218,7 +220,8 @@ Routine EggManager::FinishIt() {
 
 void EggManager::GoToScene(std::string SceneName) {
     SceneChangeRow row;
-    if (adManager && SceneName != "MiniCards") row.interstitial = [this] { adManager->ShowAd("Interstitial"); };
+    if (adManager && SceneName != "MiniCards")
+        row.interstitial = [this] { adManager->ShowAd("Interstitial"); };
     row.tapSound = [this] { PlayOnce(TapSound); };
     row.replayScene = "MiniCards";
     row.endOfFrameWait = true;

@@ -25,7 +25,7 @@ public:
     std::array<float, 9> InitRot{};
     std::vector<platform::GameObject*> PuzzlePiece;  // index = piece number
     bool isOver = false;
-    platform::GameObject* otherObj = nullptr;  // the silhouette under the detector
+    platform::GameObject* otherObj = nullptr;      // the silhouette under the detector
     platform::GameObject* PuzzleParent = nullptr;  // placed pieces go here
     platform::AudioSource* audioSource = nullptr;
     const platform::AudioClip* WrongSound = nullptr;

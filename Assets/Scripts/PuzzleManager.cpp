@@ -49,11 +49,13 @@ void PuzzleManager::SetPuzzle(int PuzzleID) {
     if (adManager) adManager->HideAd();
     PlayOnce(TapSound);
     if (IntroScreen) IntroScreen->SetActive(false);
-    if (timerBar && timerBar->transform().parent()) timerBar->transform().parent()->gameObject().SetActive(true);
+    if (timerBar && timerBar->transform().parent())
+        timerBar->transform().parent()->gameObject().SetActive(true);
     if (timerBar) timerBar->StartCount("Puzzle", BestTxt);
     // Picture 0 is the board as built; the others bring their own pictures.
     if (PuzzleID != 0) {
-        if (PuzBG && PuzzleID >= 0 && PuzzleID < static_cast<int>(PuzzleBG.size())) PuzBG->SetSprite(PuzzleBG[PuzzleID]);
+        if (PuzBG && PuzzleID >= 0 && PuzzleID < static_cast<int>(PuzzleBG.size()))
+            PuzBG->SetSprite(PuzzleBG[PuzzleID]);
         const auto& set = PuzzleID == 1 ? PuzzlePeices2 : PuzzleID == 2 ? PuzzlePeices3 : PuzzlePeices4;
         for (int i = 0; i < 9; ++i) {
             if (PuzPieces[i]) PuzPieces[i]->SetSprite(set[i]);
@@ -88,12 +90,14 @@ Routine PuzzleManager::FinishIt() {
     if (FinishScreen) FinishScreen->SetActive(true);
     if (butBack) butBack->SetActive(false);
     if (timerBar)
-        if (auto* rt = timerBar->gameObject().GetComponent<RectTransform>()) rt->SetAnchoredPosition({10, -150});
+        if (auto* rt = timerBar->gameObject().GetComponent<RectTransform>())
+            rt->SetAnchoredPosition({10, -150});
 }
 
 void PuzzleManager::GoToScene(std::string SceneName) {
     SceneChangeRow row;
-    if (adManager && SceneName != "MiniJigsaw") row.interstitial = [this] { adManager->ShowAd("Interstitial"); };
+    if (adManager && SceneName != "MiniJigsaw")
+        row.interstitial = [this] { adManager->ShowAd("Interstitial"); };
     row.tapSound = [this] { PlayOnce(TapSound); };
     row.replayScene = "MiniJigsaw";
     row.endOfFrameWait = true;

@@ -24,7 +24,7 @@ class TimerBar;
 
 class PuzzleManager : public platform::Behaviour {
 public:
-    platform::GameObject* IntroScreen = nullptr;  // the picture choice
+    platform::GameObject* IntroScreen = nullptr;   // the picture choice
     platform::GameObject* PuzzleHolder = nullptr;  // board, pieces and silhouettes
     platform::GameObject* FinishScreen = nullptr;
     platform::GameObject* butBack = nullptr;

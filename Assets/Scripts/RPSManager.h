@@ -21,7 +21,7 @@ public:
     platform::AudioSource* audioSource = nullptr;
     // 0 leaving, 1 a throw, 2 the child scores, 3 the game scores.
     std::array<const platform::AudioClip*, 4> audioClip{};
-    std::array<platform::Text*, 2> txtScore{};     // the child's, the game's
+    std::array<platform::Text*, 2> txtScore{};      // the child's, the game's
     std::array<platform::Animator*, 2> animHand{};  // "Hand1-<n>"/"Hand1Off", "Hand2-<n>"/"Hand2Off"
     bool AllowTap = true;
     bool AllowPlay = true;  // no throw in progress

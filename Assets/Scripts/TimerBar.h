@@ -18,10 +18,10 @@ namespace game {
 class TimerBar : public platform::Behaviour {
 public:
     float minutes = 0;
-    float seconds = 0;       // 0 … 59
-    float miliseconds = 0;   // hundredths within the current second
-    float miliCounter = 0;   // elapsed hundredths
-    float miliBest = 0;      // saved record in hundredths; 0 = none
+    float seconds = 0;      // 0 … 59
+    float miliseconds = 0;  // hundredths within the current second
+    float miliCounter = 0;  // elapsed hundredths
+    float miliBest = 0;     // saved record in hundredths; 0 = none
     platform::Text* Timer = nullptr;
     platform::Animator* NewBest = nullptr;
     bool GameStarted = false;

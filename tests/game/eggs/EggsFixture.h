@@ -27,7 +27,9 @@ protected:
     }
     game::EggManager& Eggs() { return *game->Get("EggManager").GetComponent<game::EggManager>(); }
     game::TimerBar& Bar() { return *game->Get("TimerBar").GetComponent<game::TimerBar>(); }
-    game::Egg& EggAt(int position) { return *game->Get("EggHolder/" + std::to_string(position)).GetComponent<game::Egg>(); }
+    game::Egg& EggAt(int position) {
+        return *game->Get("EggHolder/" + std::to_string(position)).GetComponent<game::Egg>();
+    }
 
     // The deal: positions of each picture.
     std::map<int, std::vector<int>> Deal(int eggs) {

@@ -24,7 +24,9 @@ bool Shown(pt::Harness& game, const std::string& name) {
 }
 
 std::string StarState(pt::Harness& game, int position) {
-    return game.Get("EggHolder/" + std::to_string(position) + "/Star").GetComponent<Animator>()->currentState();
+    return game.Get("EggHolder/" + std::to_string(position) + "/Star")
+        .GetComponent<Animator>()
+        ->currentState();
 }
 
 TEST_F(EggsTest, AWholeGameOfEachSizeEndsWithTheFinishPanelAndItsOwnRecord) {
@@ -61,8 +63,11 @@ TEST_F(EggsTest, AWholeGameOfEachSizeEndsWithTheFinishPanelAndItsOwnRecord) {
         EXPECT_GT(record, 0);
         EXPECT_FLOAT_EQ(record, Bar().miliCounter);
         EXPECT_EQ(game->Get("Clock").GetComponent<Text>()->text(), game::TimerBar::FormatTime(record / 100));
-        for (const char* other : {"Match1", "Match2", "Match3"})
-            if (std::string(other) != c.key) EXPECT_FALSE(game->Store().HasKey(other)) << other;
+        for (const char* other : {"Match1", "Match2", "Match3"}) {
+            if (std::string(other) != c.key) {
+                EXPECT_FALSE(game->Store().HasKey(other)) << other;
+            }
+        }
         EXPECT_EQ(game->Store().GetString("QuestType", ""), "3,9,4,1,0,0,0,0,0");
 
         EXPECT_FALSE(Shown(*game, "FinishScreen")) << "the dinosaurs dance for 5 s first";
@@ -142,7 +147,8 @@ TEST_F(EggsTest, PlayAgainReplaysThroughTheLoadingScreenAndLeavingShowsAnInterst
         const char* lands;
         bool interstitial;
     };
-    for (const Case c : {Case{"PlayAgain", "MiniCards", false}, Case{"Leave", "Mini", true}, Case{"Back", "Mini", true}}) {
+    for (const Case c :
+         {Case{"PlayAgain", "MiniCards", false}, Case{"Leave", "Mini", true}, Case{"Back", "Mini", true}}) {
         SCOPED_TRACE(c.button);
         ads::Reset();
         game = std::make_unique<pt::Harness>();
@@ -182,7 +188,8 @@ TEST_F(EggsTest, TheBoardsFitEveryScreenShape) {
             EXPECT_THAT(pt::LayoutFaults(), ::testing::IsEmpty()) << shape.name << ", levels";
             game->Tap("Level" + std::to_string(eggs));
             game->RunFrames(2);
-            EXPECT_THAT(pt::LayoutFaults({{"TimerBar"}, {}}), ::testing::IsEmpty()) << shape.name << ", " << eggs;
+            EXPECT_THAT(pt::LayoutFaults({{"TimerBar"}, {}}), ::testing::IsEmpty())
+                << shape.name << ", " << eggs;
         }
 }
 

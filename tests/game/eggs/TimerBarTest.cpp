@@ -20,9 +20,10 @@ TEST(TimerBarFormat, MinutesSecondsAndHundredths) {
         float seconds;
         const char* shown;
     } cases[] = {
-        {75.5f, "01:15:50"}, {0, "00:00:00"},      {9.07f, "00:09:07"},       {60, "01:00:00"},
-        {59.996f, "01:00:00"},  // rounds up into the next minute, never to hundredths 100
-        {3599.99f, "59:59:99"}, {6000, "100:00:00"}, {-3, "00:00:00"},
+        {75.5f, "01:15:50"},    {0, "00:00:00"},       {9.07f, "00:09:07"},
+        {60, "01:00:00"},       {59.996f, "01:00:00"},  // rounds up into the next minute, never to hundredths
+                                                        // 100
+        {3599.99f, "59:59:99"}, {6000, "100:00:00"},   {-3, "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(game::TimerBar::FormatTime(c.seconds), c.shown) << c.seconds;
     EXPECT_EQ(game::EggManager::FormatTime(75.5f), "01:15:50");
@@ -83,7 +84,9 @@ TEST_F(EggsTest, AnEqualTimeKeepsTheRecordAQuickerGameReplacesIt) {
         const char* what;
         float stored;
         bool replaced;
-    } cases[] = {{"a tie", played, false}, {"a slower record", played + 50, true}, {"a quicker record", played - 50, false}};
+    } cases[] = {{"a tie", played, false},
+                 {"a slower record", played + 50, true},
+                 {"a quicker record", played - 50, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open();

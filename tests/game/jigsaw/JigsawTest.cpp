@@ -159,7 +159,8 @@ TEST_F(JigsawTest, EachPictureBringsItsPiecesAndPictureZeroKeepsTheBoard) {
         SCOPED_TRACE(picture);
         Open(picture);
         for (int i : {0, 8}) {
-            const Sprite* want = Sprite::Find("jigsaw/piece_" + std::to_string(picture) + "_" + std::to_string(i));
+            const Sprite* want =
+                Sprite::Find("jigsaw/piece_" + std::to_string(picture) + "_" + std::to_string(i));
             EXPECT_EQ(Piece(i).GetComponent<Image>()->sprite, want);
             EXPECT_EQ(Silhouette(i).GetComponent<Image>()->sprite, want);
         }
@@ -197,10 +198,12 @@ TEST_F(JigsawTest, TheBoardFitsEveryScreenShape) {
         o.screenWidth = shape.width;
         o.screenHeight = shape.height;
         Open(-1, o);
-        EXPECT_THAT(pt::LayoutFaults({{"BestTimes"}, {}}), ::testing::IsEmpty()) << shape.name << ", pictures";
+        EXPECT_THAT(pt::LayoutFaults({{"BestTimes"}, {}}), ::testing::IsEmpty())
+            << shape.name << ", pictures";
         game->Tap("Picture0");
         game->RunFrames(2);
-        EXPECT_THAT(pt::LayoutFaults({{"TimerBar", "Board"}, {}}), ::testing::IsEmpty()) << shape.name << ", board";
+        EXPECT_THAT(pt::LayoutFaults({{"TimerBar", "Board"}, {}}), ::testing::IsEmpty())
+            << shape.name << ", board";
         // The whole game on this screen too: the triggers follow the canvas's scale.
         for (int i = 0; i < 9; ++i) Drop(i, i);
         EXPECT_EQ(Puzzle().PieceCounter, 9) << shape.name;

@@ -25,7 +25,8 @@ TEST(RpsRules, PaperBeatsRockScissorsBeatPaperRockBeatsScissors) {
     // Rows: the child's gesture; columns: the game's. 0 tie, 1 the child wins, 2 the game wins.
     const int table[3][3] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
     for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b) EXPECT_EQ(game::RPSManager::Winner(a, b), table[a][b]) << a << " vs " << b;
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(game::RPSManager::Winner(a, b), table[a][b]) << a << " vs " << b;
 }
 
 class RpsTest : public ::testing::Test {
