@@ -402,11 +402,15 @@ def nest(eggs):
     start = w / 2 - spacing * (eggs - 1) / 2
     for k in range(eggs):
         x = start + k * spacing
-        o.append(f'<g transform="translate({x - 40} 10) scale(0.5)"><path d="{EGG_PATH}" fill="#fff4dc" {s(8)}/>'
+        o.append(f'<g transform="translate({x - 40} 14) scale(0.5)"><path d="{EGG_PATH}" fill="#fff4dc" {s(8)}/>'
                  f'<circle cx="60" cy="80" r="10" fill="#5fb8a8"/><circle cx="100" cy="130" r="12" fill="#5fb8a8"/></g>')
-    o.append(f'<path d="M20,90 Q150,210 280,90 Q270,150 150,170 Q30,150 20,90 Z" fill="#c98b55" {s(6)}/>')
-    for k in range(6):
-        o.append(f'<path d="M{40 + k * 40},{110 + (k % 2) * 10} q20,20 40,0" fill="none" stroke="#8a5a30" stroke-width="5" stroke-linecap="round"/>')
+    # A round bowl of twigs in front of the eggs' lower halves.
+    o.append(f'<path d="M14,104 Q150,92 286,104 Q282,190 150,194 Q18,190 14,104 Z" fill="#c98b55" {s(6)}/>')
+    o.append(f'<ellipse cx="150" cy="104" rx="136" ry="16" fill="#e0a86e" {s(5)}/>')
+    for k in range(7):
+        x = 40 + k * 36
+        o.append(f'<path d="M{x - 14},{132 + (k % 2) * 18} q14,14 30,2" fill="none" stroke="#8a5a30" '
+                 f'stroke-width="6" stroke-linecap="round"/>')
     return "".join(o)
 
 
