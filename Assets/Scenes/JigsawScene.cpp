@@ -79,7 +79,7 @@ void BuildJigsaw(Scene& scene) {
     for (int p = 0; p < 4; ++p) {
         Button& b = ui::MakeButton(intro.gameObject(), "Picture" + std::to_string(p),
                                    Sprite::Find("jigsaw/picture_" + std::to_string(p)),
-                                   {-615.f + 410.f * p, 40}, {370, 370});
+                                   {-555.f + 370.f * p, 40}, {330, 330});
         b.onClick = [&puzzle, p] { puzzle.SetPuzzle(p); };
     }
     puzzle.BestTimes = &minigame::Label(intro.gameObject(), "BestTimes", "", {0, -260}, {700, 80}, 48);
