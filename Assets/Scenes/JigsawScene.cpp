@@ -7,6 +7,7 @@
 #include "Scripts/PuzzleCollider.h"
 #include "Scripts/PuzzleManager.h"
 #include "Scripts/TimerBar.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -81,6 +82,13 @@ void BuildJigsaw(Scene& scene) {
                                    Sprite::Find("jigsaw/picture_" + std::to_string(p)),
                                    {-555.f + 370.f * p, 40}, {330, 330});
         b.onClick = [&puzzle, p] { puzzle.SetPuzzle(p); };
+        // The pictures nod in turn, inviting a tap.
+        Animator& nod = b.gameObject().AddComponent<Animator>();
+        AnimationClip clip{"Nod", true, 3.2f};
+        const float at = 0.8f * p;
+        clip.Scale("", {{0, {1, 1}}, {at, {1, 1}}, {at + 0.25f, {1.05f, 1.05f}}, {at + 0.5f, {1, 1}}, {3.2f, {1, 1}}})
+            .Rotation("", {{0, 0}, {at, 0}, {at + 0.15f, -3}, {at + 0.35f, 3}, {at + 0.5f, 0}, {3.2f, 0}});
+        nod.AddState("Nod", clip);
     }
     puzzle.BestTimes = &minigame::Label(intro.gameObject(), "BestTimes", "", {0, -260}, {700, 80}, 48);
 
