@@ -4,14 +4,17 @@
 #include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/EventScene.h"
+#include "Scenes/EggsScene.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/MazeDropScene.h"
-#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/GarageScene.h"
+#include "Scenes/JigsawScene.h"
+#include "Scenes/MazeDropScene.h"
 #include "Scenes/MenuScene.h"
+#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/QuestsScene.h"
+#include "Scenes/RpsScene.h"
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
@@ -32,6 +35,9 @@ void RegisterAllScenes() {
     RegisterCarWashScene();
     RegisterMiniClawScene();
     RegisterPrizeClawScene();
+    RegisterEggsScene();
+    RegisterJigsawScene();
+    RegisterRpsScene();
     RegisterPhysicsTestScene();
     RegisterQuestsScene();
     RegisterEventScene();
