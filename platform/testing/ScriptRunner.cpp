@@ -62,6 +62,8 @@ int ScriptRunner::Run(std::istream& script) {
     while (std::getline(script, line)) {
         ++number;
         if (int status = RunLine(line, number)) return status;
+        // What a line printed reaches a reading pipe now, not at exit.
+        out_.flush();
     }
     out_ << game_.Scene() << "\n";
     return 0;
