@@ -1,10 +1,17 @@
 // The automation script against the real start-up: commands, output and exit codes.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <sstream>
 
 #include "Scenes/SceneList.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Window.h"
+#include "platform/time/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
@@ -83,6 +90,53 @@ TEST_F(ScriptTest, SceneCommandAndComments) {
     EXPECT_EQ(r.out, "Init\nMenu\nMenu\n");
 }
 
+
+// Asks the game to quit half a second in, as the window does when it is closed or signalled.
+struct QuitSoon : Behaviour {
+    int frames = 0;
+    void Update() override {
+        if (++frames == 30) Application::Quit();
+    }
+};
+
+TEST_F(ScriptTest, AQuitRequestEndsTheScriptAtOnceWithItsOwnStatus) {
+    GameRuntime::SetSceneRegistrar([] {
+        RegisterWithMenu();
+        SceneManager::Register("Quitter", [](Scene& s) { s.CreateObject("Quit").AddComponent<QuitSoon>(); });
+    });
+    struct Case {
+        const char* script;
+        const char* line;  // where it says the script stopped
+    };
+    for (Case c : {Case{"wait 100\nscene\n", "line 1"}, Case{"scene\nframes 100000\nscene\n", "line 2"}}) {
+        SCOPED_TRACE(c.script);
+        ScriptResult r = RunScript(c.script, "Quitter");
+        EXPECT_EQ(r.status, ScriptRunner::kQuitStatus);
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("quit"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Quitter\nQuitter"), std::string::npos);  // nothing after the request ran
+        EXPECT_LT(Time::unscaledTime(), 1.0);
+    }
+}
+
+// A real SIGTERM to a windowed run: SDL turns it into a quit request, and the script ends on it.
+TEST_F(ScriptTest, SigtermEndsAWindowedScript) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Harness game({.headless = false});
+    game.Start("Init");
+    if (!render::Window::IsOpen()) GTEST_SKIP() << "no window on SDL's dummy video driver";
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    if (now.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL set no handler for SIGTERM";
+    std::raise(SIGTERM);
+    std::ostringstream out, err;
+    std::istringstream in("wait 100\nscene\n");
+    EXPECT_EQ(ScriptRunner(game, out, err).Run(in), ScriptRunner::kQuitStatus);
+    EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_LT(Time::unscaledTime(), 1.0);
+    unsetenv("SDL_VIDEODRIVER");
+}
 
 TEST_F(ScriptTest, WholeNumbersCoverTheWholeIntRangeAndNoMore) {
     struct Case {
