@@ -140,6 +140,9 @@ bool Window::Open(const WindowOptions& o) {
         g.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         g.rendererName = info.name ? info.name : "?";
     }
+    // Said once a window: which renderer draws, so a slow machine's report says it.
+    Log::Info(g.accelerated ? "render: the accelerated renderer \"" + g.rendererName + "\" draws the game"
+                            : "render: the software renderer draws the game (no accelerated one here)");
     UpdateViewport();
     SetIcon();
     OpenHaptics();

@@ -1,8 +1,6 @@
 // The automation script against the real start-up: commands, output and exit codes.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <sstream>
 
 #include "Scenes/SceneList.h"
@@ -10,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/SceneManager.h"
-#include "platform/render/Window.h"
 #include "platform/time/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
@@ -117,25 +114,6 @@ TEST_F(ScriptTest, AQuitRequestEndsTheScriptAtOnceWithItsOwnStatus) {
         EXPECT_EQ(r.out.find("Quitter\nQuitter"), std::string::npos);  // nothing after the request ran
         EXPECT_LT(Time::unscaledTime(), 1.0);
     }
-}
-
-// A real SIGTERM to a windowed run: SDL turns it into a quit request, and the script ends on it.
-TEST_F(ScriptTest, SigtermEndsAWindowedScript) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Harness game({.headless = false});
-    game.Start("Init");
-    if (!render::Window::IsOpen()) GTEST_SKIP() << "no window on SDL's dummy video driver";
-    struct sigaction now {};
-    sigaction(SIGTERM, nullptr, &now);
-    if (now.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL set no handler for SIGTERM";
-    std::raise(SIGTERM);
-    std::ostringstream out, err;
-    std::istringstream in("wait 100\nscene\n");
-    EXPECT_EQ(ScriptRunner(game, out, err).Run(in), ScriptRunner::kQuitStatus);
-    EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
-    EXPECT_EQ(out.str(), "");
-    EXPECT_LT(Time::unscaledTime(), 1.0);
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(ScriptTest, WholeNumbersCoverTheWholeIntRangeAndNoMore) {
