@@ -54,6 +54,12 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Balloon pop mini-game and maze drop.
+    mini/finish.wav
+    maze/bounce.wav
+    maze/bumper.wav
+    maze/burst.wav
+    maze/launch.wav
     # Car wash: the tools' loop sounds in tool order, then the finish, the tool change and the arrival.
     carwash/blower.wav
     carwash/spray.wav

@@ -4,7 +4,10 @@
 #include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MazeDropScene.h"
+#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/GarageScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/SelectLevelScene.h"
@@ -17,9 +20,12 @@ namespace game {
 
 void RegisterAllScenes() {
     RegisterStartupScenes();
+    RegisterMenuScene();
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniBalloonScene();
+    RegisterMazeDropScenes();
     RegisterMiniScene();
     RegisterCarWashScene();
     RegisterMiniClawScene();

@@ -43,7 +43,9 @@ TEST_F(GarageScreen, PricePanelAtTheEdgesOfAffordability) {
         EXPECT_EQ(Shown("PricePrompt"), !c.affordable) << c.stars;
         EXPECT_EQ(Bar(), c.bar) << c.stars << " " << (c.tab ? c.tab : "trucks");
         EXPECT_EQ(Text(c.affordable ? "UnlockLabel" : "WatchAdLabel"), c.label);
-        if (c.affordable) EXPECT_EQ(Text("UnlockPrice"), std::to_string(c.affordable ? (c.tab ? 200 : 30) : 0));
+        if (c.affordable) {
+            EXPECT_EQ(Text("UnlockPrice"), std::to_string(c.tab ? 200 : 30));
+        }
     }
 }
 
