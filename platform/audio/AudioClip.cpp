@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -35,7 +36,9 @@ struct Manifest {
 bool ReadManifest(const std::filesystem::path& file, Manifest& out) {
     std::ifstream in(file);
     if (!in) return false;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    // Read whole, then parsed: parsing straight from the stream is several times slower at start-up.
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
         Log::WarningOnce("audio-manifest:" + file.string(), "audio: " + file.string() + " is not a clip list");
         return false;
