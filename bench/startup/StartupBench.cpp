@@ -1,13 +1,15 @@
-// Launch to first frame: the game started as a process, timed until its first frame is on the
-// screen: the second frame, the first that shows the start-up screen (the script's `scene` line
-// answers right after it). Headless always; windowed when there
-// is a display (run under xvfb-run -a -s "-screen 0 1920x1080x24").
+// Launch to first frame: the game started as a process, timed until the first frame that shows the
+// start-up screen is on the screen (the second frame: the scene is built at the end of the first).
+// The script's `scene` line answers right after it. Headless always; windowed when there is a
+// display (run under xvfb-run -a -s "-screen 0 1920x1080x24"). BRUM_BENCH_GAME names another build
+// of the game to time, for a before-and-after.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +43,9 @@ Launch LaunchOnce(bool headless) {
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&fa, in[1]);
     posix_spawn_file_actions_addclose(&fa, out[0]);
-    std::vector<std::string> args = {BRUM_GAME, "--data-dir", dir, "--seed", "1", "--script", "-"};
+    const char* game = std::getenv("BRUM_BENCH_GAME");
+    if (!game || !*game) game = BRUM_GAME;
+    std::vector<std::string> args = {game, "--data-dir", dir, "--seed", "1", "--script", "-"};
     if (headless) args.insert(args.begin() + 1, "--headless");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -50,7 +54,7 @@ Launch LaunchOnce(bool headless) {
     Launch r;
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, BRUM_GAME, &fa, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, game, &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     close(in[0]);
     close(out[1]);
@@ -97,7 +101,22 @@ void Run(benchmark::State& state, bool headless) {
 void BM_LaunchToFirstFrameHeadless(benchmark::State& state) { Run(state, true); }
 void BM_LaunchToFirstFrameWindowed(benchmark::State& state) { Run(state, false); }
 
-BENCHMARK(BM_LaunchToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_LaunchToFirstFrameWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// One launch a repetition; the median and the quickest, since a shared machine adds noise.
+double Quickest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_LaunchToFirstFrameHeadless)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ComputeStatistics("min", Quickest)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_LaunchToFirstFrameWindowed)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(12)
+    ->ComputeStatistics("min", Quickest)
+    ->ReportAggregatesOnly();
 
 }  // namespace

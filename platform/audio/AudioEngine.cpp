@@ -208,8 +208,20 @@ struct SpeakerAttempt {
 
 enum class SpeakerResult { Opened, Failed, Stuck };
 
-SpeakerResult OpenDefault(const AudioEngineOptions& options) {
-    auto& e = E();
+// A start begun and not finished yet: the speakers opening on their helper thread.
+struct PendingStart {
+    bool active = false;
+    AudioEngineOptions options;
+    std::shared_ptr<SpeakerAttempt> attempt;  // null: the helper thread could not be made
+    std::chrono::steady_clock::time_point began;
+};
+
+PendingStart& Pending() {
+    static PendingStart* p = new PendingStart;
+    return *p;
+}
+
+std::shared_ptr<SpeakerAttempt> LaunchSpeakers(const AudioEngineOptions& options) {
     ChooseBackends(AudioDeviceKind::Default);
     auto opener = options.openSpeakers ? options.openSpeakers : std::function<OpenedAudioDevice()>(OpenSpeakersNow);
     auto attempt = std::make_shared<SpeakerAttempt>();
@@ -228,11 +240,22 @@ SpeakerResult OpenDefault(const AudioEngineOptions& options) {
             attempt->cv.notify_all();
         }).detach();
     } catch (const std::system_error&) {
-        return SpeakerResult::Failed;
+        return nullptr;
     }
-    double timeout = std::isfinite(options.openTimeoutSeconds) ? std::clamp(options.openTimeoutSeconds, 0.0, 60.0) : 3.0;
+    return attempt;
+}
+
+// Waits for the speakers until the open timeout, counted from when the attempt began.
+SpeakerResult AwaitSpeakers(const PendingStart& p) {
+    auto& e = E();
+    const auto& attempt = p.attempt;
+    if (!attempt) return SpeakerResult::Failed;
+    double timeout =
+        std::isfinite(p.options.openTimeoutSeconds) ? std::clamp(p.options.openTimeoutSeconds, 0.0, 60.0) : 3.0;
+    auto deadline = p.began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(timeout));
     std::unique_lock lock(attempt->m);
-    if (!attempt->cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return attempt->done; })) {
+    if (!attempt->cv.wait_until(lock, deadline, [&] { return attempt->done; })) {
         attempt->abandoned = true;
         return SpeakerResult::Stuck;
     }
@@ -248,7 +271,12 @@ SpeakerResult OpenDefault(const AudioEngineOptions& options) {
     return SpeakerResult::Opened;
 }
 
+bool FinishImpl();
+
 void ShutdownImpl(bool atExit) {
+    // A start still under way is finished first: its helper thread then hands the speakers over
+    // (or has been given up as stuck) and nothing is left opening behind our back.
+    if (Pending().active) FinishImpl();
     auto& e = E();
     if (e.device) {
         for (auto& [v, info] : e.voices) {
@@ -277,14 +305,28 @@ void ShutdownImpl(bool atExit) {
     if (!atExit) SceneManager::RemoveSystem(&e.hook);
 }
 
-bool StartImpl(const AudioEngineOptions& options) {
+void BeginImpl(const AudioEngineOptions& options) {
     auto& e = E();
     ShutdownImpl(false);
-    if (e.stuck) return false;
+    PendingStart& p = Pending();
+    p = PendingStart{};
+    if (e.stuck) return;
+    p.active = true;
+    p.options = options;
+    p.began = std::chrono::steady_clock::now();
+    if (options.device == AudioDeviceKind::Default) p.attempt = LaunchSpeakers(options);
+}
+
+bool FinishImpl() {
+    auto& e = E();
+    PendingStart& p = Pending();
+    if (!p.active) return e.device != nullptr;
+    p.active = false;
+    const AudioEngineOptions& options = p.options;
     int rate = options.sampleRate >= 8000 && options.sampleRate <= 192000 ? options.sampleRate : 44100;
     bool ok = false;
     if (options.device == AudioDeviceKind::Default) {
-        SpeakerResult r = OpenDefault(options);
+        SpeakerResult r = AwaitSpeakers(p);
         if (r == SpeakerResult::Stuck) {
             e.stuck = true;
             std::ostringstream line;
@@ -310,6 +352,11 @@ bool StartImpl(const AudioEngineOptions& options) {
     return true;
 }
 
+bool StartImpl(const AudioEngineOptions& options) {
+    BeginImpl(options);
+    return FinishImpl();
+}
+
 }  // namespace
 
 bool AudioEngine::Start(const AudioEngineOptions& options) {
@@ -318,9 +365,18 @@ bool AudioEngine::Start(const AudioEngineOptions& options) {
     return ok;
 }
 
+void AudioEngine::BeginStart(const AudioEngineOptions& options) { BeginImpl(options); }
+
+bool AudioEngine::FinishStart() {
+    bool ok = FinishImpl();
+    AudioMixer::Reset();
+    return ok;
+}
+
 void AudioEngine::Shutdown() { ShutdownImpl(false); }
 
 bool AudioEngine::EnsureStarted() {
+    if (Pending().active) return FinishStart();  // a start begun: it is finished, not started over
     if (E().device) return true;
     if (E().stuck) return false;
     return StartImpl({});

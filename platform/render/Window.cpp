@@ -25,6 +25,7 @@ struct State {
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     bool mouseDown = false;
+    bool iconPending = false;
 } g;
 
 void UpdateViewport() {
@@ -144,7 +145,8 @@ bool Window::Open(const WindowOptions& o) {
     Log::Info(g.accelerated ? "render: the accelerated renderer \"" + g.rendererName + "\" draws the game"
                             : "render: the software renderer draws the game (no accelerated one here)");
     UpdateViewport();
-    SetIcon();
+    // The icon's picture is decoded after the first frame is up, not before it.
+    g.iconPending = true;
     OpenHaptics();
     return true;
 }
@@ -248,6 +250,10 @@ void Window::Present() {
     RenderPipeline::DrawFrame(dc);
     SDL_RenderSetClipRect(g.ren, nullptr);
     SDL_RenderPresent(g.ren);
+    if (g.iconPending) {
+        g.iconPending = false;
+        SetIcon();
+    }
 }
 
 }  // namespace platform::render
