@@ -25,7 +25,9 @@ std::unique_ptr<AudioClip> Silent(const std::string& name, const std::string& wh
 
 int16_t ToPcm(float v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
+    // Half away from zero, as lround, without its library call: the music pays this per sample.
+    float x = std::clamp(v, -1.f, 1.f) * 32767.f;
+    return static_cast<int16_t>(x + (x >= 0.f ? 0.5f : -0.5f));
 }
 
 struct Manifest {
