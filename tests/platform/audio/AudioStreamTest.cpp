@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,6 +47,9 @@ protected:
     std::vector<float> noise;
 
     void SetUp() override {
+        // Any OpenAL error (a buffer freed while queued, a queue of mixed formats) stops the test
+        // with SIGTRAP; read when OpenAL starts, so in a process of this test's own, as CTest runs it.
+        setenv("ALSOFT_TRAP_AL_ERROR", "true", 0);
         Log::SetEcho(false);
         Log::Clear();
         SceneManager::Shutdown(true);
