@@ -25,10 +25,14 @@ struct Launch {
     bool ok = false;
 };
 
-// One fresh launch in a fresh data folder (a first launch: the heavier case).
-Launch LaunchOnce(bool headless) {
+std::string NewDataDir() {
     std::string dir = (std::filesystem::temp_directory_path() / "brum-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return {};
+    return mkdtemp(dir.data()) ? dir : std::string();
+}
+
+// One launch on that data folder; an empty one is a first launch (first-run values written).
+Launch LaunchOnce(bool headless, const std::string& dir) {
+    if (dir.empty()) return {};
     int in[2], out[2];
     if (pipe(in) != 0) return {};
     if (pipe(out) != 0) {
@@ -77,25 +81,35 @@ Launch LaunchOnce(bool headless) {
     close(out[0]);
     int status = 0;
     if (rc == 0) waitpid(pid, &status, 0);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) r.ok = false;
     return r;
 }
 
+// Argument 0: a first launch, each in a fresh data folder; 1: a child coming back, its progress
+// saved by an earlier launch.
 void Run(benchmark::State& state, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run for the windowed figure");
         return;
     }
+    const bool returning = state.range(0) != 0;
+    std::string kept = returning ? NewDataDir() : std::string();
+    if (returning && !LaunchOnce(headless, kept).ok) {
+        state.SkipWithError("the game did not reach its first frame");
+        return;
+    }
+    std::error_code ec;
     for (auto _ : state) {
-        Launch l = LaunchOnce(headless);
+        std::string dir = returning ? kept : NewDataDir();
+        Launch l = LaunchOnce(headless, dir);
+        if (!returning) std::filesystem::remove_all(dir, ec);
         if (!l.ok) {
             state.SkipWithError("the game did not reach its first frame");
-            return;
+            break;
         }
         state.SetIterationTime(l.seconds);
     }
+    if (returning) std::filesystem::remove_all(kept, ec);
 }
 
 void BM_LaunchToFirstFrameHeadless(benchmark::State& state) { Run(state, true); }
@@ -105,6 +119,9 @@ void BM_LaunchToFirstFrameWindowed(benchmark::State& state) { Run(state, false);
 double Quickest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 BENCHMARK(BM_LaunchToFirstFrameHeadless)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -112,6 +129,9 @@ BENCHMARK(BM_LaunchToFirstFrameHeadless)
     ->ComputeStatistics("min", Quickest)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_LaunchToFirstFrameWindowed)
+    ->ArgName("returning")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
