@@ -8,6 +8,7 @@
 
 #include "Scenes/SceneList.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Window.h"
 #include "platform/testing/Harness.h"
@@ -50,6 +51,19 @@ TEST_F(WindowStartTest, SigtermEndsAWindowedScript) {
     EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
     EXPECT_LT(Time::unscaledTime(), 1.0);
+}
+
+// The same signal to a plain windowed game ends its real-time loop with status 0.
+TEST_F(WindowStartTest, SigtermEndsTheWindowedGamesLoop) {
+    Harness game({.headless = false});
+    game.Start("Init");
+    if (!render::Window::IsOpen()) GTEST_SKIP() << "no window on SDL's dummy video driver";
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    if (now.sa_handler == SIG_DFL) GTEST_SKIP() << "SDL set no handler for SIGTERM";
+    std::raise(SIGTERM);
+    EXPECT_EQ(game.Runtime().RunInteractive(), 0);
+    EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(WindowStartTest, AWindowWithoutAcceleratedDrawingFallsBackToSoftwareAndSaysSoOnce) {
