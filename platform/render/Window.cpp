@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/RenderPipeline.h"
@@ -242,9 +243,33 @@ void Window::Present() {
     SDL_Rect vp{g.vp.x, g.vp.y, g.vp.w, g.vp.h};
     SDL_RenderSetViewport(g.ren, &vp);
     DrawContext dc(g.ren, g.vp.w, g.vp.h);
+    dc.worldResolution = WorldResolutionFor(g.accelerated);
     RenderPipeline::DrawFrame(dc);
     SDL_RenderSetClipRect(g.ren, nullptr);
     SDL_RenderPresent(g.ren);
+    TrimTextures();
+}
+
+float Window::WorldResolutionFor(bool accelerated) {
+    if (const char* v = SDL_getenv("BRUM_WORLD_RESOLUTION")) {
+        const float f = static_cast<float>(SDL_atof(v));
+        if (f >= 0.25f && f <= 1) return f;
+    }
+    return accelerated ? 1.f : 0.5f;
+}
+
+void Window::TrimTextures() {
+    // A few frames into a new screen, the pictures only earlier screens drew are let go.
+    static int seenLoads = -1;
+    static unsigned since = 0;
+    static int framesLeft = 0;
+    if (SceneManager::LoadCount() != seenLoads) {
+        seenLoads = SceneManager::LoadCount();
+        since = TextureCache::Frame();
+        framesLeft = 3;
+    } else if (framesLeft > 0 && --framesLeft == 0) {
+        TextureCache::DropUnusedSince(g.ren, since);
+    }
 }
 
 }  // namespace platform::render

@@ -39,6 +39,13 @@ public:
     static SDL_Window* sdlWindow();
     static bool accelerated();
     static std::string rendererName();
+    // The share of the screen's resolution the world is drawn at: full on a graphics driver, half
+    // on the software renderer (which pays per pixel of every layer). BRUM_WORLD_RESOLUTION
+    // (0.25 … 1) overrides it.
+    static float WorldResolutionFor(bool accelerated);
+
+private:
+    static void TrimTextures();
 };
 
 }  // namespace platform::render
