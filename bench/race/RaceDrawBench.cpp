@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scenes/GameScene.h"
@@ -47,6 +49,20 @@ std::unique_ptr<testing::Harness> Race(int width) {
     return game;
 }
 
+bool GlOnCpu() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* n = get ? get(0x1F01) : nullptr;
+    return n && std::string(reinterpret_cast<const char*>(n)).find("llvmpipe") != std::string::npos;
+}
+
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 void DrawRace(benchmark::State& state, SDL_Renderer* ren, int width, float worldResolution) {
     auto game = Race(width);
     Screen::SetSize(width, 1080);
@@ -55,6 +71,7 @@ void DrawRace(benchmark::State& state, SDL_Renderer* ren, int width, float world
         render::RenderPipeline::DrawFrame(warm);  // textures made once
     }
     std::vector<double> ms;
+    const double cpu0 = ProcessCpuMs();
     Uint32 pixel = 0;
     SDL_Rect one{0, 0, 1, 1};
     for (auto _ : state) {
@@ -67,8 +84,11 @@ void DrawRace(benchmark::State& state, SDL_Renderer* ren, int width, float world
         benchmark::DoNotOptimize(pixel);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    const double cpu = ProcessCpuMs() - cpu0;
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
+        // Every thread of the process: a software GL driver draws on several.
+        state.counters["process_cpu_ms"] = cpu / static_cast<double>(ms.size());
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     }
@@ -82,7 +102,7 @@ void BM_RaceFrameSoftware(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, 1080, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
     // As the game's window does on the software renderer.
-    DrawRace(state, ren, width, render::Window::WorldResolutionFor(false));
+    DrawRace(state, ren, width, render::Window::WorldResolutionFor(true, width, 1080));
     SDL_DestroyRenderer(ren);
     SDL_FreeSurface(surface);
 }
@@ -104,7 +124,9 @@ void BM_RaceFrameAccelerated(benchmark::State& state) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(ren, &info);
         state.SetLabel(info.name ? info.name : "?");
-        DrawRace(state, ren, width, render::Window::WorldResolutionFor(true));
+        // Mesa's llvmpipe draws on the processor; a real graphics driver would take the full world.
+        const bool cpu = info.name && std::string(info.name).rfind("opengl", 0) == 0 && GlOnCpu();
+        DrawRace(state, ren, width, render::Window::WorldResolutionFor(cpu, width, 1080));
         SDL_DestroyTexture(target);
     }
     if (ren) SDL_DestroyRenderer(ren);

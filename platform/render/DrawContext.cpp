@@ -29,7 +29,7 @@ void DrawContext::Clear(Color c) {
     ++calls_;
 }
 
-SDL_Texture* DrawContext::TextureOf(const Sprite* sprite) { return TextureCache::Get(r_, sprite); }
+SDL_Texture* DrawContext::TextureOf(const Sprite* sprite) { return TextureCache::Get(r_, sprite, textureDivisor); }
 
 void DrawContext::Geometry(const Sprite* sprite, const std::vector<Vertex>& v, const std::vector<int>& idx) {
     Geometry(sprite ? TextureOf(sprite) : nullptr, v, idx);

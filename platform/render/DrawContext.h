@@ -38,6 +38,8 @@ public:
     // on the software renderer. The reduced world pass uses it; its picture is smoothed once when
     // it is stretched over the screen.
     bool nearestScaling = false;
+    // Big pictures are taken from copies this many times smaller (the reduced world pass).
+    int textureDivisor = 1;
 
     void Clear(Color c);
     // Triangles over a sprite's picture (null sprite: flat colour).

@@ -169,6 +169,7 @@ void RenderPipeline::DrawFrame(DrawContext& dc) {
         SDL_SetRenderTarget(dc.sdl(), target);
         DrawContext small(dc.sdl(), dc.width(), dc.height());
         small.nearestScaling = true;
+        small.textureDivisor = dc.worldResolution <= 0.6f ? 2 : 1;
         small.SetPixelScale(static_cast<float>(tw) / static_cast<float>(dc.width()),
                             static_cast<float>(th) / static_cast<float>(dc.height()));
         world(small);

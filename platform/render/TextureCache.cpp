@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <map>
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ std::map<SDL_Renderer*, PerRenderer>& Cache() {
     return c;
 }
 unsigned g_frame = 1;
+constexpr long long kSmallerFrom = 512 * 512;  // pixels
 
 SDL_Surface* Magenta() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -62,15 +64,32 @@ SDL_Surface* TextureCache::LoadSurface(const Sprite* s) {
     return conv;
 }
 
-SDL_Texture* TextureCache::Get(SDL_Renderer* r, const Sprite* s) {
+SDL_Texture* TextureCache::Get(SDL_Renderer* r, const Sprite* s, int divisor) {
     if (!r || !s) return nullptr;
+    // Only big pictures are worth a smaller copy; the rest share the full-size texture.
+    if (divisor < 2 || static_cast<long long>(s->width()) * s->height() < kSmallerFrom) divisor = 1;
+    const uint64_t key = s->uid() * 8 + static_cast<uint64_t>(std::min(divisor, 7));
     auto& perRenderer = Cache()[r].sprites;
-    if (auto it = perRenderer.find(s->uid()); it != perRenderer.end()) {
+    if (auto it = perRenderer.find(key); it != perRenderer.end()) {
         it->second.lastFrame = g_frame;
         return it->second.texture;
     }
     SDL_Surface* surf = LoadSurface(s);
     if (!surf) surf = Magenta();
+    if (surf && divisor > 1) {
+        // Drawn into a reduced world picture: a picture that size holds all it can show.
+        SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, surf->w / divisor),
+                                                              std::max(1, surf->h / divisor), 32, surf->format->format);
+        if (smaller) {
+            SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+            if (SDL_SoftStretchLinear(surf, nullptr, smaller, nullptr) == 0) {
+                SDL_FreeSurface(surf);
+                surf = smaller;
+            } else {
+                SDL_FreeSurface(smaller);
+            }
+        }
+    }
     const bool software = IsSoftware(r);
     if (surf && software) {
         // The software renderer blends its own pixel format fastest (a desktop window's is ARGB).
@@ -86,7 +105,7 @@ SDL_Texture* TextureCache::Get(SDL_Renderer* r, const Sprite* s) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
-    perRenderer[s->uid()] = {t, g_frame};
+    perRenderer[key] = {t, g_frame};
     return t;
 }
 

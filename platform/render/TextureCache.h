@@ -12,7 +12,9 @@ namespace platform::render {
 
 class TextureCache {
 public:
-    static SDL_Texture* Get(SDL_Renderer* r, const Sprite* s);
+    // divisor 2 or more: a copy that many times smaller each way, for a big picture drawn into the
+    // reduced world picture (smaller pictures ignore it).
+    static SDL_Texture* Get(SDL_Renderer* r, const Sprite* s, int divisor = 1);
     // Drops every texture made on `r` (before the renderer is destroyed).
     static void Forget(SDL_Renderer* r);
     // A sprite's picture as a surface (RGBA32), loaded from its file or its pixels; null when unreadable.

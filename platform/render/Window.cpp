@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <SDL.h>
@@ -22,11 +24,26 @@ struct State {
     SDL_Haptic* haptic = nullptr;
     Viewport vp{0, 0, 1920, 1080};
     bool accelerated = false;
+    bool drawsOnCpu = false;  // the software renderer, or OpenGL drawn by the processor (Mesa's llvmpipe)
     std::string rendererName = "none";
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     bool mouseDown = false;
 } g;
+
+// An OpenGL renderer whose driver rasterises on the processor pays per pixel like the software one.
+bool GlDrawsOnCpu(const std::string& rendererName) {
+    if (rendererName.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 void UpdateViewport() {
     if (!g.ren) return;
@@ -141,6 +158,7 @@ bool Window::Open(const WindowOptions& o) {
         g.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         g.rendererName = info.name ? info.name : "?";
     }
+    g.drawsOnCpu = !g.accelerated || GlDrawsOnCpu(g.rendererName);
     UpdateViewport();
     SetIcon();
     OpenHaptics();
@@ -243,20 +261,25 @@ void Window::Present() {
     SDL_Rect vp{g.vp.x, g.vp.y, g.vp.w, g.vp.h};
     SDL_RenderSetViewport(g.ren, &vp);
     DrawContext dc(g.ren, g.vp.w, g.vp.h);
-    dc.worldResolution = WorldResolutionFor(g.accelerated);
+    dc.worldResolution = WorldResolutionFor(g.drawsOnCpu, g.vp.w, g.vp.h);
     RenderPipeline::DrawFrame(dc);
     SDL_RenderSetClipRect(g.ren, nullptr);
     SDL_RenderPresent(g.ren);
     TrimTextures();
 }
 
-float Window::WorldResolutionFor(bool accelerated) {
+float Window::WorldResolutionFor(bool drawsOnCpu, int width, int height) {
     if (const char* v = SDL_getenv("BRUM_WORLD_RESOLUTION")) {
         const float f = static_cast<float>(SDL_atof(v));
         if (f >= 0.25f && f <= 1) return f;
     }
-    return accelerated ? 1.f : 0.5f;
+    if (!drawsOnCpu || width <= 0 || height <= 0) return 1.f;
+    // The same number of world pixels whatever the screen's shape: a quarter of 1920 × 1080.
+    const float f = 0.5f * std::sqrt(1920.f * 1080.f / (static_cast<float>(width) * static_cast<float>(height)));
+    return std::clamp(f, 0.25f, 1.f);
 }
+
+bool Window::DrawsOnCpu() { return g.drawsOnCpu; }
 
 void Window::TrimTextures() {
     // A few frames into a new screen, the pictures only earlier screens drew are let go.
