@@ -125,6 +125,9 @@ bool Window::Open(const WindowOptions& o) {
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer shows its picture straight in the window: no OpenGL upload behind it
+    // (on a machine whose OpenGL is itself drawn by the processor that doubled the cost).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Fingers come as finger events; the synthetic mouse from a finger is ignored by its `which`.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
