@@ -55,6 +55,7 @@ void DestroyComponentNow(Component& c) {
 void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
 
 bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::ForgetScene(const std::string& name) { S().builders.erase(name); }
 
 std::vector<std::string> SceneManager::RegisteredScenes() {
     std::vector<std::string> names;
@@ -65,8 +66,11 @@ std::vector<std::string> SceneManager::RegisteredScenes() {
 void SceneManager::LoadScene(const std::string& name) {
     auto& s = S();
     if (!HasScene(name)) {
-        std::fprintf(stderr, "scene \"%s\" is not in this build; staying on \"%s\"\n", name.c_str(),
-                     s.active->name().c_str());
+        // Said once per name: a button that leads nowhere yet is pressed again and again.
+        static std::set<std::string> said;
+        if (said.insert(name).second)
+            std::fprintf(stderr, "scene \"%s\" is not in this build; staying on \"%s\"\n", name.c_str(),
+                         s.active->name().c_str());
         return;
     }
     // The first request of a frame wins; a second tap in the same frame changes nothing.

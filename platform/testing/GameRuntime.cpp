@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -110,9 +111,12 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
     store_ = SettingsStore::Open(options_.dataDir);
     if (!store_) {
-        // The folder cannot hold a store at all: play without saving rather than not at all.
-        auto fallback = std::filesystem::temp_directory_path() / "brumbleton2-unsaved";
-        store_ = SettingsStore::Open(fallback);
+        // The folder cannot hold a store at all: play without saving rather than not at all, in
+        // memory, so that nobody else's progress is shown and nothing is left behind.
+        std::fprintf(stderr, "progress cannot be saved in %s; playing on, but progress is not being kept\n",
+                     options_.dataDir.c_str());
+        store_ = SettingsStore::OpenUnsaved();
+        if (!store_) throw std::runtime_error("not even an in-memory settings store can be made");
     }
     PlayerPrefs::Use(store_.get());
 
