@@ -34,6 +34,8 @@ const char* kUsage = R"(usage: brumbleton2 [options]
   --monkey SECONDS           headless: play that much game time by random taps, holds, drags and
                              back keys in every scene, checking the saved progress after each step
                              (with --seed to replay; a fresh data folder unless --data-dir)
+  --screen WxH               headless screen / window size in pixels (default 1920x1080 / 1280x720)
+  --cutout L,T,R,B           pixels a phone's notch hides along the left, top, right and bottom edges
   --help                     this text
 )";
 
@@ -126,6 +128,22 @@ std::optional<Args> Parse(int argc, char** argv) {
             }
             a.monkey = secs;
             a.runtime.headless = true;
+        } else if (opt == "--screen") {
+            const char* v = value("WIDTHxHEIGHT");
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384)
+                return std::nullopt;
+            a.runtime.screenWidth = a.runtime.windowWidth = w;
+            a.runtime.screenHeight = a.runtime.windowHeight = h;
+        } else if (opt == "--cutout") {
+            const char* v = value("LEFT,TOP,RIGHT,BOTTOM");
+            platform::ScreenInsets c;
+            char tail = 0;
+            if (!v || std::sscanf(v, "%d,%d,%d,%d%c", &c.left, &c.top, &c.right, &c.bottom, &tail) != 4 || c.left < 0 ||
+                c.top < 0 || c.right < 0 || c.bottom < 0 || c.left > 4096 || c.top > 4096 || c.right > 4096 || c.bottom > 4096)
+                return std::nullopt;
+            a.runtime.cutout = c;
         } else if (opt == "--help" || opt == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -175,6 +193,11 @@ int RunGame(int argc, char** argv) {
         ho.fps = args->runtime.fps;
         ho.ads = args->runtime.ads;
         ho.memoryMB = args->runtime.memoryMB;
+        ho.screenWidth = args->runtime.screenWidth;
+        ho.screenHeight = args->runtime.screenHeight;
+        ho.windowWidth = args->runtime.windowWidth;
+        ho.windowHeight = args->runtime.windowHeight;
+        ho.cutout = args->runtime.cutout;
         ho.echoLog = true;
         ho.speakers = true;
         platform::testing::Harness game(ho);

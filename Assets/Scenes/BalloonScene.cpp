@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,8 +25,7 @@ namespace {
 
 constexpr Vec2 kBalloonSize{240, 320};       // a big target for small fingers
 constexpr float kButtonsHiddenY = -1100;     // the final buttons wait below the screen
-constexpr float kButtonsShownY = -170;
-constexpr Vec2 kStarCounter{-860, 450};      // the star icon of the counter, top left
+constexpr float kButtonsShownY = -80;  // above the menu truck, under the star counter
 
 // Five drawn balloons, and the white one tinted for five more, so the ten all differ.
 struct BalloonLook {
@@ -119,8 +119,9 @@ void BuildBalloon(Scene& scene) {
     pop.BGImage = &bg;
     pop.BGEvent = Sprite::Find("bonus/bg_event");
     // The menu truck, parked bottom left on its wheels (truck pictures come without them).
-    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {-730, -390}, {320, 170});
-    for (float x : {-105.f, 105.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -75}, {100, 100});
+    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {}, {280, 150});
+    ui::Place(car, ui::Anchor::BottomLeft, {10, 35});  // its wheels hang 35 under the body
+    for (float x : {-92.f, 92.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
     pop.MenuCar = &car.gameObject();
 
     // The balloons hang just below the bottom edge (pivot at their top) until they rise.
@@ -163,17 +164,20 @@ void BuildBalloon(Scene& scene) {
     }
 
     // The star counter, top left: a big star on a dark plate with the total.
-    Plate(root, "StarPlate", {kStarCounter.x + 165, kStarCounter.y}, {400, 124});
-    Image& target = Picture(root, "StarIcon", "bonus/star", kStarCounter, {140, 140});
+    ui::Place(Plate(root, "StarPlate", {}, {400, 124}), ui::Anchor::TopLeft, {35, 8});
+    Image& target = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
+    ui::Place(target, ui::Anchor::TopLeft);
     pop.starTarget = target.rectTransform();
-    pop.starTxt = &Label(root, "StarText", "0", {kStarCounter.x + 215, kStarCounter.y}, {320, 110}, 76,
-                         TextAnchor::MiddleLeft);
+    pop.starTxt = &Label(root, "StarText", "0", {}, {320, 110}, 76, TextAnchor::MiddleLeft);
+    ui::Place(*pop.starTxt, ui::Anchor::TopLeft, {125, 15});
 
     // The rewarded advert offer, top right: the TV button and what it pays.
-    Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {800, 420}, {250, 208});
+    Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {}, {250, 208});
+    ui::Place(watch, ui::Anchor::TopRight);
     watch.onClick = [&pop] { pop.WatchAd(); };
     Pulse(watch.gameObject(), 0.06f, 1.4f);
-    Image& pays = Plate(root, "WatchAdStars", {800, 268}, {240, 92});
+    Image& pays = Plate(root, "WatchAdStars", {}, {240, 92});
+    ui::Place(pays, ui::Anchor::TopRight, {5, 218});
     Picture(pays.gameObject(), "WatchAdStar", "bonus/star", {-72, 2}, {84, 84});
     Label(pays.gameObject(), "WatchAdStarsText", "+500", {30, 0}, {160, 86}, 54);
     pop.ShowAdPopup = {&watch.gameObject(), &pays.gameObject()};
@@ -208,7 +212,7 @@ void BuildBalloon(Scene& scene) {
 
     // The flying stars, over everything but the reward notice.
     for (int i = 0; i < BalloonPop::kStarIcons; ++i) {
-        Image& s = Picture(root, "FlyStar" + std::to_string(i), "bonus/star", kStarCounter, {96, 96});
+        Image& s = Picture(root, "FlyStar" + std::to_string(i), "bonus/star", {}, {96, 96});
         s.color.a = 0;
         pop.starIcon.push_back(s.rectTransform());
     }

@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -380,14 +381,22 @@ void BuildGameScene(Scene& scene) {
     gc.myCanvas = &canvas;
     GameObject& root = canvas.gameObject();
 
-    // The pedals, big and at the thumbs.
+    // The controls sit in one band along the bottom, under the road: the pedals in the corners at
+    // the thumbs, the extra buttons beside them, no two tap areas touching.
+    constexpr float kPedal = 320, kExtra = 180, kMusic = 150, kGap = 30;
+    constexpr float kRing = kExtra * 262.f / 200.f;  // the nitro meter round its button
+    constexpr float kRingOver = (kRing - kExtra) / 2;
+
     CanvasGroup& drive = ui::MakeGroup(canvas, "DriveButtons");
+    drive.gameObject().GetComponent<RectTransform>()->Stretch();
     drive.alpha = 0.55f;  // dimmed through the countdown, though already listening
     gc.butGroup[0] = &drive;
     gc.gasSprite = {Art("race/ui/gas"), Art("race/ui/gas_pressed")};
     gc.brakeSprite = {Art("race/ui/brake"), Art("race/ui/brake_pressed")};
-    Button& gas = MakeHoldButton(drive.gameObject(), "Gas", gc.gasSprite[0], {735, -330}, {340, 340});
-    Button& brake = MakeHoldButton(drive.gameObject(), "Brake", gc.brakeSprite[0], {-735, -330}, {340, 340});
+    Button& gas = MakeHoldButton(drive.gameObject(), "Gas", gc.gasSprite[0], {}, {kPedal, kPedal});
+    Button& brake = MakeHoldButton(drive.gameObject(), "Brake", gc.brakeSprite[0], {}, {kPedal, kPedal});
+    ui::Place(gas, ui::Anchor::BottomRight);
+    ui::Place(brake, ui::Anchor::BottomLeft);
     gas.onPress = [&gc] { gc.Gas(true); };
     gas.onRelease = [&gc] { gc.Gas(false); };
     brake.onPress = [&gc] { gc.Brake(true); };
@@ -396,12 +405,18 @@ void BuildGameScene(Scene& scene) {
 
     // The extra buttons above the pedals, and the pause button.
     CanvasGroup& extra = ui::MakeGroup(canvas, "ExtraButtons");
+    extra.gameObject().GetComponent<RectTransform>()->Stretch();
     gc.butGroup[1] = &extra;
     gc.ButOnOff = {Art("race/ui/button_ready"), Art("race/ui/button_used")};
-    Button& horn = MakeExtraButton(extra.gameObject(), "Horn", gc.ButOnOff[0], "race/ui/icon_horn", {-820, -20}, 200);
-    Button& music = MakeExtraButton(extra.gameObject(), "NextTrack", gc.ButOnOff[0], "race/ui/icon_music", {-590, -95}, 170);
-    Button& jump = MakeExtraButton(extra.gameObject(), "Jump", gc.ButOnOff[0], "race/ui/icon_jump", {820, -20}, 200);
-    Button& nitro = MakeExtraButton(extra.gameObject(), "Nitro", gc.ButOnOff[1], "race/ui/icon_nitro", {585, -95}, 200);
+    Button& horn = MakeExtraButton(extra.gameObject(), "Horn", gc.ButOnOff[0], "race/ui/icon_horn", {}, kExtra);
+    Button& music = MakeExtraButton(extra.gameObject(), "NextTrack", gc.ButOnOff[0], "race/ui/icon_music", {}, kMusic);
+    Button& jump = MakeExtraButton(extra.gameObject(), "Jump", gc.ButOnOff[0], "race/ui/icon_jump", {}, kExtra);
+    Button& nitro = MakeExtraButton(extra.gameObject(), "Nitro", gc.ButOnOff[1], "race/ui/icon_nitro", {}, kExtra);
+    const float besidePedal = kPedal + kGap;
+    ui::Place(horn, ui::Anchor::BottomLeft, {besidePedal, (kPedal - kExtra) / 2});
+    ui::Place(music, ui::Anchor::BottomLeft, {besidePedal + kExtra + kGap, (kPedal - kMusic) / 2});
+    ui::Place(nitro, ui::Anchor::BottomRight, {besidePedal + kRingOver, (kPedal - kExtra) / 2});
+    ui::Place(jump, ui::Anchor::BottomRight, {besidePedal + kRing + kGap + kRingOver, (kPedal - kExtra) / 2});
     horn.onClick = [&gc] { gc.PlayHorn(); };
     music.onClick = [&gc] { gc.PlayMusic(); };
     jump.onClick = [&gc] { gc.PlayJump(); };
@@ -410,9 +425,9 @@ void BuildGameScene(Scene& scene) {
                    jump.gameObject().GetComponent<Image>(), nitro.gameObject().GetComponent<Image>()};
     gc.musicBut = &music.gameObject();
     // The nitro meter fills round the nitro button, over a dark ring so every colour reads.
-    Image& meterBack = ui::MakeImage(nitro.gameObject(), "NitroMeterBack", Art("race/ui/nitro_meter_bg"), {}, {262, 262});
+    Image& meterBack = ui::MakeImage(nitro.gameObject(), "NitroMeterBack", Art("race/ui/nitro_meter_bg"), {}, {kRing, kRing});
     meterBack.raycastTarget = false;
-    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter_fill"), {}, {262, 262});
+    Image& meter = ui::MakeImage(nitro.gameObject(), "NitroMeter", Art("race/ui/nitro_meter_fill"), {}, {kRing, kRing});
     meter.type = Image::Type::Filled;
     meter.fillMethod = Image::FillMethod::Radial360;
     meter.fillOrigin = Image::RadialTop;
@@ -429,11 +444,15 @@ void BuildGameScene(Scene& scene) {
     nosAnim.AddState("Idle", idle);
     nosAnim.AddState("NosBut", ready);
     gc.NosAnim = &nosAnim;
-    Button& pause = ui::MakeButton(extra.gameObject(), "Pause", Art("race/ui/pause"), {850, 440}, {150, 150});
+    Button& pause = ui::MakeButton(extra.gameObject(), "Pause", Art("race/ui/pause"), {}, {150, 150});
+    ui::Place(pause, ui::Anchor::TopRight);
     pause.onClick = [&gc] { gc.PauseGame(); };
-    ui::MakeImage(extra.gameObject(), "TruckFrame", Art("race/ui/truck_frame"), {-780, 440}, {280, 180}).raycastTarget = false;
-    Image& icon = ui::MakeImage(extra.gameObject(), "TruckIcon", cars.Empty() ? nullptr : cars.carSpritesB[0],
-                                {-780, 436}, {220, 117});
+    Image& frame = ui::MakeImage(extra.gameObject(), "TruckFrame", Art("race/ui/truck_frame"), {}, {280, 180});
+    frame.raycastTarget = false;
+    ui::Place(frame, ui::Anchor::TopLeft);
+    Image& icon = ui::MakeImage(extra.gameObject(), "TruckIcon", cars.Empty() ? nullptr : cars.carSpritesB[0], {},
+                                {220, 117});
+    ui::Place(icon, ui::Anchor::TopLeft, {30, 35});
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     gc.TruckIcon = &icon;
@@ -443,8 +462,13 @@ void BuildGameScene(Scene& scene) {
     // so that is where its star sits. The count stays its first child.
     const Vec2 plateSize{350, 124};
     const float socketX = 82.f / 350.f;  // the socket's centre across the plate picture
-    RectTransform& counter = ui::MakeRect(canvas, "StarTotal", {-90, 432}, {plateSize.x, 200});
+    constexpr float kCounterBox = 200, kCounterLow = 130;
+    const float counterInset = kCounterLow - (kCounterBox - plateSize.y) / 2;  // the plate's top at the margin
+    RectTransform& counter = ui::MakeRect(canvas, "StarTotal", {}, {plateSize.x, kCounterBox});
+    // Through the countdown it waits 130 lower; its pivot then moves onto the socket, box unmoved.
+    ui::Place(counter, ui::Anchor::Top, {0, counterInset});
     counter.pivot = {socketX, 1};
+    counter.SetAnchoredPosition(counter.anchoredPosition() + Vec2{(socketX - 0.5f) * plateSize.x, 0});
     auto& plate = counter.gameObject().AddComponent<Image>(Art("race/ui/star_plate"));
     plate.preserveAspect = true;
     plate.raycastTarget = false;
@@ -468,14 +492,23 @@ void BuildGameScene(Scene& scene) {
     gc.levelTxt = &level;
 
     // The results: rays, the cup, the medal and the five cups of the cycle.
-    RectTransform& results = ui::MakeRect(canvas, "Results", {0, 0}, {1000, 800});
+    // They fill the space between the star counter (back down at the finish) and the bottom edge.
+    RectTransform& results = ui::MakeRect(canvas, "Results");
+    {
+        const ui::Edges safe = ui::SafeEdges(results);
+        const float top = safe.top + counterInset + kCounterBox, bottom = safe.bottom;
+        results.anchorMin = {0, 0};
+        results.anchorMax = {1, 1};
+        results.sizeDelta = {0, -(top + bottom)};
+        results.SetAnchoredPosition({0, (bottom - top) / 2});
+    }
     results.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
-    Image& rays = ui::MakeImage(results.gameObject(), "Rays", Art("results/rays"), {}, {1100, 1100});
+    Image& rays = ui::MakeImage(results.gameObject(), "Rays", Art("results/rays"), {0, 60}, {1000, 1000});
     rays.raycastTarget = false;
     gc.Rays = rays.rectTransform();
-    ui::MakeImage(results.gameObject(), "Cup", Art("results/cup"), {0, 40}, {420, 420}).raycastTarget = false;
-    ui::MakeImage(results.gameObject(), "Medal", Art("results/medal_1"), {0, 10}, {150, 150}).raycastTarget = false;
-    RectTransform& cups = ui::MakeRect(results.gameObject(), "Cups", {0, -270}, {600, 110});
+    ui::MakeImage(results.gameObject(), "Cup", Art("results/cup"), {0, 60}, {360, 360}).raycastTarget = false;
+    ui::MakeImage(results.gameObject(), "Medal", Art("results/medal_1"), {0, 35}, {130, 130}).raycastTarget = false;
+    RectTransform& cups = ui::MakeRect(results.gameObject(), "Cups", {0, -200}, {600, 110});
     // A plate under the five cups of the cycle, so they read over grass and earth alike.
     Image& cupPlate = ui::MakeImage(cups.gameObject(), "CupPlate", Art("ui/panel"), {}, {680, 150});
     cupPlate.type = Image::Type::Sliced;

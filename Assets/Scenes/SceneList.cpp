@@ -2,6 +2,7 @@
 
 #include "Scenes/BalloonScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
@@ -13,6 +14,7 @@ void RegisterAllScenes() {
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniScene();
     RegisterPhysicsTestScene();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/l10n/Localization.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -45,9 +46,9 @@ void BuildStatsScene(Scene& scene) {
         t.color = Color::Bytes(43, 35, 64);
         manager.txtStats[i] = &t;
     }
-    ui::MakeButton(canvas, "Back", Sprite::Find("ui/button_back"), {-820, 420}, {180, 180}).onClick = [&manager] {
-        manager.GoToScene("Menu");
-    };
+    Button& back = ui::MakeButton(canvas, "Back", Sprite::Find("ui/button_back"), {}, {180, 180});
+    ui::Place(back, ui::Anchor::TopLeft);
+    back.onClick = [&manager] { manager.GoToScene("Menu"); };
 }
 
 void RegisterStatsScene() { SceneManager::Register("Stats", BuildStatsScene); }

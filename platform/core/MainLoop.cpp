@@ -11,6 +11,7 @@ namespace {
 
 double g_accumulator = 0;
 int g_width = 1920, g_height = 1080;
+ScreenInsets g_cutout;
 bool g_quit = false;
 
 bool Live(Component* c) {
@@ -83,6 +84,12 @@ int Screen::height() { return g_height; }
 void Screen::SetSize(int w, int h) {
     g_width = w > 0 ? w : 1;
     g_height = h > 0 ? h : 1;
+}
+
+ScreenInsets Screen::cutout() { return g_cutout; }
+void Screen::SetCutout(ScreenInsets i) {
+    auto pos = [](int v) { return v > 0 ? v : 0; };
+    g_cutout = {pos(i.left), pos(i.top), pos(i.right), pos(i.bottom)};
 }
 
 void Application::Quit() { g_quit = true; }

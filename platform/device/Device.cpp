@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@ struct State {
     std::vector<Device::Share> shares;
     int movedToBack = 0;
     std::function<void()> moveToBack;
+    std::filesystem::path shareFolder;
 } g;
 
 bool SafeUrl(const std::string& url) {
@@ -61,7 +63,19 @@ void Device::OpenURL(const std::string& url) {
 void Device::ShareSheet(const Share& share) {
     g.shares.push_back(share);
     Log::Info("share: " + share.subject);
+    if (g.shareFolder.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(g.shareFolder, ec);
+    if (!share.imagePath.empty())
+        std::filesystem::copy_file(share.imagePath, g.shareFolder / "Image.png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) Log::Warning("share: the picture could not be written");
+    std::ofstream out(g.shareFolder / "Share.txt", std::ios::trunc);
+    out << share.subject << "\n" << share.text << "\n";
+    if (!out) Log::Warning("share: the text could not be written");
 }
+
+void Device::SetShareFolder(std::filesystem::path folder) { g.shareFolder = std::move(folder); }
 
 void Device::MoveTaskToBack() {
     ++g.movedToBack;

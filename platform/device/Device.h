@@ -2,6 +2,7 @@
 // Facts about the device and the few calls that leave the game: links, the share sheet and moving
 // the app to the background. The desktop build plays the phone: it reports Android, and Escape is
 // the back button.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@ public:
     struct Share {
         std::string subject, text, imagePath;
     };
+    // The desktop has no share sheet: the stand-in writes what would be shared into the share
+    // folder (SetShareFolder): the picture as "Image.png" and the subject and text in "Share.txt".
     static void ShareSheet(const Share& share);
+    static void SetShareFolder(std::filesystem::path folder);
     static void MoveTaskToBack();
 
     // What left the game, for tests and automation.

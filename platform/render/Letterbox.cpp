@@ -25,6 +25,11 @@ Viewport Letterbox::Fit(int outputW, int outputH, float aspect) {
     return vp;
 }
 
+Viewport Letterbox::FitRange(int outputW, int outputH, float minAspect, float maxAspect) {
+    const float a = static_cast<float>(std::max(1, outputW)) / static_cast<float>(std::max(1, outputH));
+    return Fit(outputW, outputH, std::clamp(a, minAspect, maxAspect));
+}
+
 Vec2 Letterbox::WindowToScreen(const Viewport& vp, Vec2 p) {
     return {p.x - static_cast<float>(vp.x), static_cast<float>(vp.h) - (p.y - static_cast<float>(vp.y))};
 }

@@ -31,7 +31,7 @@ void UpdateViewport() {
     if (!g.ren) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(g.ren, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(g.win, &w, &h);
-    g.vp = Letterbox::Fit(w, h);
+    g.vp = Letterbox::FitRange(w, h);
     Screen::SetSize(g.vp.w, g.vp.h);
 }
 
@@ -101,8 +101,8 @@ bool Window::Open(const WindowOptions& o) {
     Close();
     g.headless = o.headless;
     if (o.headless) {
-        Screen::SetSize(1920, 1080);
-        g.vp = {0, 0, 1920, 1080};
+        Screen::SetSize(o.headlessWidth, o.headlessHeight);
+        g.vp = {0, 0, Screen::width(), Screen::height()};
         return true;
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

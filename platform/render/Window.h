@@ -15,6 +15,7 @@ struct WindowOptions {
     bool headless = true;
     bool fullscreen = false;
     int width = 1280, height = 720;  // window points
+    int headlessWidth = 1920, headlessHeight = 1080;  // the screen of a headless run, in pixels
     std::string title = "Brumbleton 2";
     bool vsync = true;
     bool preferSoftware = false;  // benchmarks compare the two
@@ -22,7 +23,7 @@ struct WindowOptions {
 
 class Window {
 public:
-    // Headless: sets Screen to 1920 × 1080 and opens nothing. Windowed: false when SDL cannot make
+    // Headless: sets Screen to headlessWidth × headlessHeight and opens nothing. Windowed: false when SDL cannot make
     // a window (the caller may fall back to headless).
     static bool Open(const WindowOptions& options);
     static void Close();

@@ -92,7 +92,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     Application::ResetQuit();
     Device::OverrideMemoryMB(options_.memoryMB);
     Device::HoldLinks(options_.headless);
-    Screen::SetSize(1920, 1080);
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    Screen::SetCutout(options_.cutout);
 
     Random::InitState(options_.seed ? *options_.seed
                                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -119,6 +120,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         if (!store_) throw std::runtime_error("not even an in-memory settings store can be made");
     }
     PlayerPrefs::Use(store_.get());
+    Device::SetShareFolder(options_.dataDir / "share");
 
     Localization::Load(AssetPath("Localization"));
     Localization::SelectForFirstLaunch(Localization::SystemLanguage());
@@ -128,6 +130,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     wo.fullscreen = options_.fullscreen;
     wo.width = options_.windowWidth;
     wo.height = options_.windowHeight;
+    wo.headlessWidth = options_.screenWidth;
+    wo.headlessHeight = options_.screenHeight;
     if (!render::Window::Open(wo)) {
         std::fprintf(stderr, "no window could be opened; running headless\n");
         options_.headless = true;

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/MainLoop.h"
+
 namespace platform {
 
 class SettingsStore;
@@ -26,6 +28,8 @@ struct RuntimeOptions {
     std::string ads = "fill";            // fill | nofill | slow
     int memoryMB = 0;                    // > 0 overrides the device's memory figure
     int windowWidth = 1280, windowHeight = 720;
+    int screenWidth = 1920, screenHeight = 1080;  // the screen of a headless run, in pixels
+    ScreenInsets cutout;                          // a phone's notch and rounded corners, in pixels
     bool echoLog = true;
     // A window plays through the speakers; off (tests), it mixes into memory as headless runs do.
     bool speakers = true;

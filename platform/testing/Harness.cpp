@@ -47,6 +47,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     ro.memoryMB = options_.memoryMB;
     ro.echoLog = options_.echoLog;
     ro.speakers = options_.speakers;
+    ro.screenWidth = options_.screenWidth;
+    ro.windowWidth = options_.windowWidth;
+    ro.windowHeight = options_.windowHeight;
+    ro.screenHeight = options_.screenHeight;
+    ro.cutout = options_.cutout;
     runtime_ = std::make_unique<GameRuntime>(ro);
 }
 

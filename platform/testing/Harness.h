@@ -36,6 +36,9 @@ struct HarnessOptions {
     bool fullscreen = false;
     bool physicsDebug = false;
     bool speakers = false;  // windowed only: play through the speakers (a scripted run of the game)
+    int screenWidth = 1920, screenHeight = 1080;  // headless, pixels; see LayoutCheck.h for phone shapes
+    int windowWidth = 1280, windowHeight = 720;   // windowed, points
+    ScreenInsets cutout;
 };
 
 class Harness {

@@ -31,6 +31,20 @@ TEST(Letterbox, FitsTheGameAreaInsideAnyWindow) {
     for (const Case& c : cases) EXPECT_EQ(Letterbox::Fit(c.w, c.h), c.vp) << c.w << "x" << c.h;
 }
 
+TEST(Letterbox, PhoneShapesFillTheWindowAndOnlyStrangerShapesGetBars) {
+    struct Case {
+        int w, h;
+        Viewport vp;
+    } cases[] = {
+        {2400, 1080, {0, 0, 2400, 1080}},   // 20:9 phone: all of it
+        {1440, 1080, {0, 0, 1440, 1080}},   // 4:3 tablet: all of it
+        {1000, 1000, {0, 125, 1000, 750}},  // square: bars to 4:3
+        {3000, 900, {450, 0, 2100, 900}},   // wider than 21:9: bars at the sides
+        {0, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Letterbox::FitRange(c.w, c.h), c.vp) << c.w << "x" << c.h;
+}
+
 TEST(Letterbox, WindowPixelsBecomeScreenPointsFromTheBottomLeftOfTheGameArea) {
     Viewport vp = Letterbox::Fit(2400, 1080);
     EXPECT_EQ(Letterbox::WindowToScreen(vp, {240, 1080}), (Vec2{0, 0}));
