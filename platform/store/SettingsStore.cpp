@@ -173,7 +173,7 @@ bool EmptyWithoutJournal(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir, std::string* failure) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -265,6 +265,13 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
         return OpenResult::Ok;
     };
 
+    auto failed = [failure](const std::string& line) -> std::unique_ptr<SettingsStore> {
+        if (failure)
+            *failure = line;
+        else
+            std::fprintf(stderr, "SettingsStore: %s\n", line.c_str());
+        return nullptr;
+    };
     const bool wasEmpty = EmptyWithoutJournal(file);
     std::unique_ptr<SettingsStore> store;
     std::string why;
@@ -272,9 +279,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
     if (result == OpenResult::Broken) {
         fs::path aside = MoveAside(file);
         if (aside.empty()) {
-            std::fprintf(stderr, "SettingsStore: %s is unusable (%s) and could not be moved aside\n",
-                         file.c_str(), why.c_str());
-            return nullptr;
+            return failed(file.string() + " is unusable (" + why + ") and could not be moved aside");
         }
         std::string firstWhy = why;
         result = attempt(store, why, false);
@@ -283,9 +288,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
                          file.c_str(), firstWhy.c_str(), aside.c_str());
             return store;
         }
-        std::fprintf(stderr, "SettingsStore: %s was moved aside to %s but a fresh store failed too (%s)\n",
-                     file.c_str(), aside.c_str(), why.c_str());
-        return nullptr;
+        return failed(file.string() + " was moved aside to " + aside.string() + " but a fresh store failed too (" +
+                      why + ")");
     }
     if (result == OpenResult::Failed) {
         std::string readOnlyWhy;
@@ -296,8 +300,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
                          file.c_str(), why.c_str());
             return store;
         }
-        std::fprintf(stderr, "SettingsStore: cannot open %s (%s)\n", file.c_str(), why.c_str());
-        return nullptr;
+        return failed("cannot open " + file.string() + " (" + why + ")");
     }
     if (!store->keeps_) {
         std::fprintf(stderr, "SettingsStore: %s can be read but not written; the saved progress plays, but progress "

@@ -27,8 +27,9 @@ public:
     // usable store is moved aside to progress.db.broken-<timestamp> (with its -wal and -shm) and a
     // fresh store is started. A store that can be read but not written (a read-only folder or
     // file) is opened read-only: the saved progress plays, nothing new is kept, and one line says
-    // so. Returns nullptr only when no store can be opened at all.
-    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir);
+    // so. Returns nullptr only when no store can be opened at all; why is then said on stderr, or
+    // written to `failure` when one is given, for a caller that says it in its own words.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir, std::string* failure = nullptr);
     // A store in memory only, private to this run: for playing on when no folder can keep progress.
     static std::unique_ptr<SettingsStore> OpenUnsaved();
 

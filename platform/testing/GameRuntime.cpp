@@ -110,12 +110,12 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     if (!clock_) Clock::Use(nullptr);
 
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-    store_ = SettingsStore::Open(options_.dataDir);
+    std::string whyNot;
+    store_ = SettingsStore::Open(options_.dataDir, &whyNot);
     if (!store_) {
         // The folder cannot hold a store at all: play without saving rather than not at all, in
         // memory, so that nobody else's progress is shown and nothing is left behind.
-        std::fprintf(stderr, "progress cannot be saved in %s; playing on, but progress is not being kept\n",
-                     options_.dataDir.c_str());
+        std::fprintf(stderr, "SettingsStore: %s; playing on, but progress is not being kept\n", whyNot.c_str());
         store_ = SettingsStore::OpenUnsaved();
         if (!store_) throw std::runtime_error("not even an in-memory settings store can be made");
     }

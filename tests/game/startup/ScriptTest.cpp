@@ -1,6 +1,7 @@
 // The automation script against the real start-up: commands, output and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Scenes/SceneList.h"
@@ -87,6 +88,7 @@ TEST_F(ScriptTest, WithNoUsableDataFolderTheScriptPlaysOnUnsaved) {
     Harness game({.dataDir = "/proc/brumbleton2-nowhere"});
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("progress is not being kept"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_FALSE(game.Store().KeepsProgress());
     game.Start("Init");
     std::ostringstream out, err;
