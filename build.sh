@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Brumbleton 2 build helper: ./build.sh run | test [--sanitize] | build | bench | soak [SECONDS] [SEEDS]
+# Brumbleton 2 build helper: ./build.sh run | test [--sanitize|--arm64] | build | bench | soak [SECONDS] [SEEDS]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,15 +8,24 @@ PACKAGES=(g++ cmake ninja-build pkg-config
   libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
   librsvg2-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
+# The phone's processor: a cross compiler, the emulator and the game's libraries for arm64.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user
+  libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libopenal-dev:arm64
+  libsndfile1-dev:arm64 libsqlite3-dev:arm64 libicu-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
+
 install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "build.sh: installing ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [[ "${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+  fi
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -36,7 +45,7 @@ with_display() {
 
 cmd=${1:-build}
 shift || true
-install_packages
+install_packages "${PACKAGES[@]}"
 case "$cmd" in
   build)
     configure_and_build build ;;
@@ -51,6 +60,15 @@ case "$cmd" in
       export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
       configure_and_build build-sanitize -DBRUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && with_display ctest --output-on-failure -j "$(nproc)" "$@")
+    elif [ "${1:-}" = "--arm64" ]; then
+      shift
+      # The asset tools run on this machine: build them here first, then everything else for
+      # arm64 in build-arm64/, and run the tests under qemu-aarch64.
+      install_packages "${ARM64_PACKAGES[@]}"
+      configure_and_build build
+      configure_and_build build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+        -DBRUM_HOST_BUILD="$PWD/build" ${CI:+-DBRUM_WERROR=ON}
+      (cd build-arm64 && with_display ctest --output-on-failure -j "$(nproc)" "$@")
     else
       configure_and_build build ${CI:+-DBRUM_WERROR=ON}
       (cd build && with_display ctest --output-on-failure -j "$(nproc)" "$@")
@@ -78,5 +96,5 @@ case "$cmd" in
       rm -rf "$dir"
     done ;;
   *)
-    echo "usage: ./build.sh run|test [--sanitize]|build|bench|soak [SECONDS] [SEEDS]" >&2; exit 2 ;;
+    echo "usage: ./build.sh run|test [--sanitize|--arm64]|build|bench|soak [SECONDS] [SEEDS]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 // Whole races, as a child plays them: gas held from the countdown to the finish.
 #include <cstdint>
 #include <cstring>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,16 @@ TEST_F(Replay, SameSeedAndInputsGiveTheSameFinish) {
     const uint64_t first = Run();
     const uint64_t second = Run();
     EXPECT_EQ(first, second);
+}
+
+// The same race ends in the same state on the desktop's processor and the phone's (x86-64 and
+// arm64 builds hold this one value). A change to the race's tuning, a track or the physics
+// settings changes it on purpose: run this test, check the race still plays, take the new value.
+constexpr uint64_t kReplayHash = 0x0783c045e13146d1ull;
+
+TEST_F(Replay, EndsInTheSameStateOnEveryProcessor) {
+    const uint64_t h = Run();
+    EXPECT_EQ(h, kReplayHash) << std::hex << std::showbase << "this build's replay hash is " << h;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // OpenAL picks its backends once per process.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,14 @@ using namespace platform;
 
 namespace {
 
+// Each check needs a process whose OpenAL has never started. An emulated cross build cannot run
+// its own binary again, so there the child is forked; CTest runs every test in a new process, so
+// the parent has not started OpenAL either.
+#ifdef BRUM_EMULATED_TESTS
+constexpr const char* kFreshProcessStyle = "fast";
+#else
+constexpr const char* kFreshProcessStyle = "threadsafe";
+#endif
 
 int LinesWith(const std::string& text) {
     int n = 0;
@@ -39,7 +48,7 @@ TEST(AudioStart, BackendsAreChosenBeforeOpenAlStarts) {
 }
 
 TEST(AudioStart, HeadlessWakesNoSystemBackend) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
     // The same name in the test and in the fresh process that runs the case.
     auto log = std::filesystem::absolute("openal-start-log.txt");
     std::filesystem::remove(log);
@@ -51,6 +60,8 @@ TEST(AudioStart, HeadlessWakesNoSystemBackend) {
             setenv("ALSOFT_LOGFILE", log.c_str(), 1);
             bool ok = AudioEngine::Start({.device = AudioDeviceKind::Loopback}) && AudioEngine::IsLoopback();
             AudioEngine::Shutdown();
+            // OpenAL's log is a buffered file: hand it over before leaving without clean-up.
+            std::fflush(nullptr);
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -70,7 +81,7 @@ TEST(AudioStart, HeadlessWakesNoSystemBackend) {
 }
 
 TEST(AudioStart, SpeakersThatNeverAnswerLeaveTheGameSilent) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
     EXPECT_EXIT(
         {
             Log::SetEcho(false);
@@ -95,7 +106,7 @@ TEST(AudioStart, SpeakersThatNeverAnswerLeaveTheGameSilent) {
 }
 
 TEST(AudioStart, SpeakersThatRefuseFallBackToTheSilentLoopback) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
     EXPECT_EXIT(
         {
             Log::SetEcho(false);
