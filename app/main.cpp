@@ -107,6 +107,12 @@ std::optional<Args> Parse(int argc, char** argv) {
             char* end = nullptr;
             double secs = std::strtod(s, &end);
             if (*end || secs < 0) return std::nullopt;
+            std::filesystem::path parent = std::filesystem::path(f).parent_path();
+            std::error_code ec;
+            if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+                std::fprintf(stderr, "--screenshot-after: the folder %s does not exist\n", parent.c_str());
+                return std::nullopt;
+            }
             a.screenshotAfter = std::make_pair(secs, std::string(f));
         } else if (opt == "--ads") {
             const char* v = value("fill, nofill or slow");
