@@ -58,11 +58,16 @@ TEST(SavedProgressCheck, NamesEachOddValue) {
         auto store = SettingsStore::OpenUnsaved();
         ASSERT_NE(store, nullptr);
         const std::string t = c.type;
-        if (t == "int") store->SetInt(c.key, std::stoi(c.value));
-        else store->SetString(c.key, c.value);
+        if (t == "int") {
+            store->SetInt(c.key, std::stoi(c.value));
+        } else {
+            store->SetString(c.key, c.value);
+        }
         auto problems = game::SavedProgressProblems(*store, 10);
         EXPECT_EQ(problems.empty(), c.sound) << c.key << " = " << c.value;
-        if (!problems.empty()) EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+        if (!problems.empty()) {
+            EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+        }
     }
 }
 
