@@ -45,6 +45,7 @@ set(BRUM_AUDIO_CLIPS
     ui/star_fly.wav
     ui/wheel.wav
     ui/antenna.wav
+    ui/not_enough.wav
     # Results.
     results/cheer.wav
     results/jingle.wav
@@ -53,6 +54,32 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Balloon pop mini-game and maze drop.
+    mini/finish.wav
+    maze/bounce.wav
+    maze/bumper.wav
+    maze/burst.wav
+    maze/launch.wav
+    # Car wash: the tools' loop sounds in tool order, then the finish, the tool change and the arrival.
+    carwash/blower.wav
+    carwash/spray.wav
+    carwash/hose.wav
+    carwash/soap.wav
+    carwash/brush.wav
+    carwash/wax.wav
+    carwash/polish.wav
+    carwash/scrub.wav
+    carwash/finish.wav
+    carwash/tool_change.wav
+    carwash/arrival.wav
+    # Claw machines.
+    claw/start.wav
+    claw/motor.wav
+    claw/winch.wav
+    claw/press.wav
+    claw/grabbed.wav
+    claw/top.wav
+    claw/win.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -22,7 +23,7 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kTileSize{380, 340};
+constexpr Vec2 kTileSize{340, 305};
 
 // The hub's games in table order: the button's name is the scene it opens.
 struct Game {
@@ -31,10 +32,10 @@ struct Game {
     Vec2 at;
 };
 const Game kGames[] = {
-    {"CarWash", "mini/hub_carwash", {-660, 120}},   {"MiniBalloon", "mini/hub_balloon", {-220, 120}},
-    {"MiniMaze", "mini/hub_maze", {220, 120}},      {"MiniClawMachine", "mini/hub_claw", {660, 120}},
-    {"MiniCards", "mini/hub_eggs", {-440, -270}},   {"MiniJigsaw", "mini/hub_jigsaw", {0, -270}},
-    {"MiniRPS", "mini/hub_rps", {440, -270}},
+    {"CarWash", "mini/hub_carwash", {-585, 100}},   {"MiniBalloon", "mini/hub_balloon", {-195, 100}},
+    {"MiniMaze", "mini/hub_maze", {195, 100}},      {"MiniClawMachine", "mini/hub_claw", {585, 100}},
+    {"MiniCards", "mini/hub_eggs", {-390, -245}},   {"MiniJigsaw", "mini/hub_jigsaw", {0, -245}},
+    {"MiniRPS", "mini/hub_rps", {390, -245}},
 };
 
 // A gentle wobble in turn along the tiles, so the page looks alive.
@@ -72,18 +73,20 @@ void BuildMini(Scene& scene) {
         delay += 0.35f;
     }
 
-    HubTile(root, hub, "Menu", Sprite::Find("ui/button_home"), {-820, 420}, {180, 180}, "Menu");
+    // The tiles stay in the middle, where every phone shape has room; the menu and the truck buttons
+    // sit in the safe top corners.
+    ui::Place(HubTile(root, hub, "Menu", Sprite::Find("ui/button_home"), {}, {170, 170}, "Menu"), ui::Anchor::TopLeft);
     // The truck screen: the menu truck on its wheels, on a green plate.
-    Button& trucks = HubTile(root, hub, "Trucks", Sprite::Find("ui/button_rect_green"), {770, 420}, {300, 170},
-                             "SelectTruck");
+    Button& trucks = HubTile(root, hub, "Trucks", Sprite::Find("ui/button_rect_green"), {}, {280, 150}, "SelectTruck");
+    ui::Place(trucks, ui::Anchor::TopRight);
     Image& plate = *trucks.gameObject().GetComponent<Image>();
     plate.type = Image::Type::Sliced;
     plate.preserveAspect = false;
-    Image& car = ui::MakeImage(trucks.gameObject(), "TrucksCar", Sprite::Find("trucks/truck_000_a"), {0, 12}, {220, 117});
+    Image& car = ui::MakeImage(trucks.gameObject(), "TrucksCar", Sprite::Find("trucks/truck_000_a"), {0, 12}, {200, 106});
     car.raycastTarget = false;
     car.preserveAspect = true;
     for (float x : {-72.f, 72.f})
-        ui::MakeImage(car.gameObject(), "TrucksWheel", Sprite::Find("wheels/wheel_00"), {x, -52}, {68, 68})
+        ui::MakeImage(car.gameObject(), "TrucksWheel", Sprite::Find("wheels/wheel_00"), {x * 0.9f, -47}, {62, 62})
             .raycastTarget = false;
 }
 

@@ -92,7 +92,7 @@ void MakeHoldGate(GameObject& root, ParentalManager& pm) {
     ring.fillMethod = Image::FillMethod::Radial360;
     ring.fillOrigin = Image::RadialTop;
     ring.fillClockwise = false;
-    Picture(p, "GateHand", "menu/hand", {0, 60}, {190, 190});
+    Picture(p, "GateLock", "menu/lock", {0, 60}, {170, 170});
     Text& timer = Label(p, "GateTimer", "", {0, -210}, {700, 110}, 72);
     pm.ParentGate = &gate.gameObject();
     pm.ParentTimer = &ring;
@@ -134,7 +134,7 @@ void MakeStarWindow(GameObject& root, ParentalManager& pm) {
     RectTransform& content = ui::MakeRect(panel, "StarContent", {0, 0}, {1100, 700});
     GameObject& c = content.gameObject();
     Picture(c, "StarIcon", "bonus/star", {-200, 170}, {200, 200});
-    Text& total = Label(c, "StarTotal", "0", {120, 170}, {520, 160}, 110);
+    Text& total = Label(c, "StarTotal", "0", {200, 170}, {520, 160}, 110);
     total.alignment = TextAnchor::MiddleLeft;
     pm.StarTxt = &total;
     Button& watch = ui::MakeButton(c, "WatchAdStars", Sprite::Find("menu/but_watch_ad"), {-150, -150}, {260, 260});
@@ -178,7 +178,7 @@ ParentalWindows MakeParentalWindows(Scene& scene, ParentalWindowsOptions options
         WindowParts more = Window(root, "MoreWindow", {1240, 760}, "CloseMore", pm, "More");
         out.morePanel = more.panel;
         Words(*more.panel, "MoreTitle", "MoreGames", {0, 260}, {900, 110}, 76);
-        WindowParts settings = Window(root, "SettingsWindow", {1600, 900}, "CloseSettings", pm, "Settings");
+        WindowParts settings = Window(root, "SettingsWindow", {1300, 860}, "CloseSettings", pm, "Settings");
         out.settingsPanel = settings.panel;
         pm.ShopShow[2] = more.window;
         pm.ShopShow[3] = settings.window;

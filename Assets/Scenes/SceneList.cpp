@@ -1,21 +1,40 @@
 #include "Scenes/SceneList.h"
 
 #include "Scenes/BalloonScene.h"
+#include "Scenes/CarWashScene.h"
+#include "Scenes/ClawScenes.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/MazeDropScene.h"
+#include "Scenes/MiniBalloonScene.h"
+#include "Scenes/GarageScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/SelectLevelScene.h"
+#include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/StatsScene.h"
+#include "Scenes/WheelsScene.h"
 
 namespace game {
 
 void RegisterAllScenes() {
     RegisterStartupScenes();
+    RegisterMenuScene();
     RegisterGameScene();
     RegisterStatsScene();
     RegisterBalloonScene();
+    RegisterMiniBalloonScene();
+    RegisterMazeDropScenes();
     RegisterMiniScene();
+    RegisterCarWashScene();
+    RegisterMiniClawScene();
+    RegisterPrizeClawScene();
     RegisterPhysicsTestScene();
+    RegisterSelectLevelScene();
+    RegisterWheelsScene();
+    RegisterGarageScene();
+    RegisterSelectTruckScene();
 }
 
 }  // namespace game

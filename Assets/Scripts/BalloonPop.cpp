@@ -12,10 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
 #include "platform/l10n/Localization.h"
-#include "platform/random/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/SavedCount.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -87,45 +85,12 @@ void BalloonPop::Start() {
     }
     // 6.
     ShowStars();
-    // 7. Random places along the bottom and random speeds.
-    for (int i = 0; i < kBalloons; ++i) {
-        const float x = Random::Range(-800.f, 800.f);
-        if (RectTransform* b = At(Balloon, i)) b->SetAnchoredPosition({x, 0});
-        BalloonSpeed[i] = Random::Range(5.f, 10.f);
-    }
-    // 8.
-    reshuffle(BalloonNum, BalloonSpeed);
-}
-
-void BalloonPop::reshuffle(std::array<int, kBalloons>& nums1, std::array<float, kBalloons>& nums2) {
-    for (int i = 0; i < kBalloons; ++i) {
-        std::swap(nums1[i], nums1[Random::Range(i, kBalloons)]);
-        std::swap(nums2[i], nums2[Random::Range(i, kBalloons)]);
-    }
+    // 7., 8. Random places and speeds, shuffled.
+    PlaceBalloons();
 }
 
 void BalloonPop::FixedUpdate() {
-    if (FinishBallon) return;
-    // 1. One more balloon every 36 steps; the first rises from the first step.
-    if (MoveBalloon < kBalloons) {
-        if (++counter >= kReleaseSteps) {
-            ++MoveBalloon;
-            counter = 0;
-        }
-    }
-    // 2. Popped balloons keep rising.
-    for (int i = 0; i < MoveBalloon; ++i)
-        if (RectTransform* b = At(Balloon, BalloonNum[i])) {
-            const Vec2 p = b->anchoredPosition();
-            b->SetAnchoredPosition({p.x, p.y + BalloonSpeed[i]});
-        }
-    // 3. The round ends when the last balloon of the rise order has left the top.
-    RectTransform* last = At(Balloon, BalloonNum[kBalloons - 1]);
-    const bool gone = last ? last->transform().position().y > Screen::height() + 300.f : MoveBalloon >= kBalloons;
-    if (gone) {
-        FinishBallon = true;
-        RunButs();
-    }
+    if (RiseStep()) RunButs();
 }
 
 void BalloonPop::Update() {
@@ -143,28 +108,13 @@ void BalloonPop::Update() {
 }
 
 void BalloonPop::PopBalloon(int BalloonID) {
-    if (BalloonID < 0 || BalloonID >= kBalloons || !BalloonAvailable[BalloonID]) return;
+    if (!CanPop(BalloonID)) return;
     // 2.
     PayStars(kStarsPerBalloon);
     ++popcounter;
-    // 3. Three stars from the balloon, the first two together.
-    const RectTransform* balloon = At(Balloon, BalloonID);
-    const Vec3 from = balloon ? balloon->transform().position() : Vec3{};
-    constexpr float kDelays[3] = {-0.1f, 0.f, 0.1f};
-    for (float delay : kDelays) {
-        if (RectTransform* star = At(starIcon, iconID)) {
-            star->transform().SetPosition({from.x, from.y, 0});
-            if (auto* img = star->gameObject().GetComponent<Image>()) img->color = Color::White();
-            StartRoutine(MoveStar(star, delay));
-        }
-        iconID = iconID >= kStarIcons - 1 ? 0 : iconID + 1;
-    }
-    // 4. A popped balloon rises on unseen and lets fingers through to the balloons behind it.
-    BalloonAvailable[BalloonID] = false;
-    if (balloon)
-        if (auto* g = balloon->gameObject().GetComponent<Graphic>()) g->raycastTarget = false;
+    // 3., 4.
+    Burst(BalloonID, [this](RectTransform* star, float delay) { StartRoutine(MoveStar(star, delay)); });
     PlayClip(0);
-    if (Animator* a = At(animBalloon, BalloonID)) a->Play("bPop");
 }
 
 Routine BalloonPop::MoveStar(RectTransform* myStar, float delay) {

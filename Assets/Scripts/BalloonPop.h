@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/BalloonRise.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -25,20 +26,15 @@ namespace game {
 
 class AdManager;
 
-class BalloonPop : public platform::Behaviour {
+// The rising and popping (balloons, rise order, speeds, stars in turn) come from BalloonRise.
+class BalloonPop : public platform::Behaviour, public BalloonRise<10> {
 public:
-    static constexpr int kBalloons = 10;
-    static constexpr int kStarIcons = 12;
-    static constexpr int kReleaseSteps = 36;  // physics steps between two balloons
     static constexpr int kStarsPerBalloon = 3;
     static constexpr int kAdvertStars = 500;
 
     platform::AudioSource* audioSource = nullptr;
     std::vector<const platform::AudioClip*> audioClip;  // [0] pop, [1] tap on a scene change, [2] advert reward
-    std::vector<platform::RectTransform*> Balloon;      // 10, each a button calling PopBalloon(i)
-    std::vector<platform::Animator*> animBalloon;       // one per balloon
     platform::Text* starTxt = nullptr;
-    std::vector<platform::RectTransform*> starIcon;  // 12 flying stars, used in turn
     platform::RectTransform* starTarget = nullptr;   // the counter icon they fly to
     std::vector<platform::Animator*> finalButs;      // [0] ordinary, [1] event variant
     // [0] neither claw coin nor maze ball, [1] claw coin (prize claw), [2] maze balls and no coin
@@ -50,17 +46,10 @@ public:
     const platform::Sprite* BGEvent = nullptr;
     platform::GameObject* MenuCar = nullptr;
     std::vector<platform::Text*> BallsTxt;  // 2 maze-ball labels
-    std::array<int, kBalloons> BalloonNum{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // rise order
-    std::array<float, kBalloons> BalloonSpeed{};  // canvas units per physics step, by rise order
-    std::array<bool, kBalloons> BalloonAvailable{true, true, true, true, true, true, true, true, true, true};
-    int MoveBalloon = 1;  // balloons (in rise order) rising
-    int counter = 0;      // physics steps since the last release
-    int iconID = 0;
     int MazeBalls = 0;
     int Stars = 0;
     int Coins = 0;
     int ShowAds = 1;
-    bool FinishBallon = false;
     bool AllowTap = true;
     AdManager* adManager = nullptr;
     bool CheckReward = false;
@@ -72,7 +61,6 @@ public:
     void WatchAd();
     void GoToScene(const std::string& SceneName);
     void RunButs();
-    void reshuffle(std::array<int, kBalloons>& nums1, std::array<float, kBalloons>& nums2);
 
     bool isEventVariant() const { return EventCar >= 0; }
 

@@ -8,18 +8,16 @@ namespace game {
 
 using namespace platform;
 
-void LocalizedText::Awake() {
-    Refresh();
-    listener_ = Localization::AddSelectionListener([this] { Refresh(); });
-}
+void LocalizedText::Awake() { Refresh(); }
 
-void LocalizedText::OnDestroy() {
-    if (listener_ >= 0) Localization::RemoveSelectionListener(listener_);
-    listener_ = -1;
+void LocalizedText::Update() {
+    if (Localization::SelectedIndex() != shownIndex_ || Localization::IsInitialized() != shownLoaded_) Refresh();
 }
 
 void LocalizedText::Refresh() {
-    if (Text* t = gameObject().GetComponent<Text>()) t->SetText(prefix + Localization::Get("MainTable", entry) + suffix);
+    shownIndex_ = Localization::SelectedIndex();
+    shownLoaded_ = Localization::IsInitialized();
+    if (Text* t = gameObject().GetComponent<Text>()) t->SetText(Localization::Get("MainTable", entry));
 }
 
 }  // namespace game

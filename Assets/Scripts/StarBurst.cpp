@@ -27,13 +27,22 @@ Routine StarBurst::Fly(Handle<RectTransform> star, Handle<RectTransform> target,
     const float u = Random::Range(-timing.spread, timing.spread);
     const float v = Random::Range(-timing.spread, timing.spread);
     Vec2 goal = start + Vec2{u, v};
+    const bool burstOnly = timing.flySeconds <= 0;
     float elapsed = 0;
     while (elapsed < timing.burstSeconds) {
         if (!star) co_return;
-        const Vec2 p = Vec2::Lerp(start, goal, mathf::Clamp01(elapsed / timing.burstSeconds));
+        const float k = mathf::Clamp01(elapsed / timing.burstSeconds);
+        const Vec2 p = Vec2::Lerp(start, goal, k);
         star->transform().SetLocalPosition({p.x, p.y, 0});
+        if (burstOnly) SetAlpha(*star, 1 - k);
         elapsed += Time::deltaTime();
         co_await NextFrame();
+    }
+    if (burstOnly) {
+        if (!star) co_return;
+        SetAlpha(*star, 0);
+        if (landed) landed();
+        co_return;
     }
     co_await WaitForSeconds(timing.pauseSeconds);
     if (!star) co_return;

@@ -8,13 +8,15 @@ target_sources(game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/Menu/ParentalManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/Menu/Links.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../Scripts/LocalizedText.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../Scenes/ParentalWindows.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../Scenes/ParentalWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../Scripts/MenuManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../Scenes/MenuScene.cpp)
 # Only the file that holds them is rebuilt when an address changes.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/../Scripts/Menu/Links.cpp PROPERTIES COMPILE_DEFINITIONS
     "BRUM_SUPPORT_HOST=\"${BRUM_SUPPORT_HOST}\";BRUM_SOCIAL_URL=\"${BRUM_SOCIAL_URL}\";BRUM_GAME_PAGE_URL=\"${BRUM_GAME_PAGE_URL}\";BRUM_MORE_GAMES_URL=\"${BRUM_MORE_GAMES_URL}\"")
 
 if(COMMAND brum_art_sheet)
     brum_art_sheet(sheet-menu-buttons.png "menu/but_*" "menu/icon_*" "menu/on" "menu/off")
-    brum_art_sheet(sheet-menu-windows.png "menu/bg" "menu/cloud" "menu/sun" "menu/window" "menu/ring*" "menu/hand"
+    brum_art_sheet(sheet-menu-windows.png "menu/bg" "menu/cloud" "menu/sun" "menu/window" "menu/ring*" "menu/lock"
                    "menu/marker" "menu/answer" "menu/event_plate" "menu/title_plate" "menu/flags/*")
 endif()

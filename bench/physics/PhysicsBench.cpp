@@ -2,8 +2,14 @@
 // with 150 props (crates that tumble, star triggers, fixed scenery).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
+#include "Mazedrop/Scripts/MazeBall.h"
+#include "Mazedrop/Scripts/MazeDrop.h"
+#include "Scenes/MazeDropScene.h"
 #include "Scenes/PhysicsTestScene.h"
 #include "Scenes/TruckTemplate.h"
 #include "Scripts/CarController.h"
@@ -61,5 +67,46 @@ void BM_PhysicsStepRace(benchmark::State& state) {
     platform::SceneManager::Shutdown(true);
 }
 BENCHMARK(BM_PhysicsStepRace)->Unit(benchmark::kMicrosecond);
+
+// The maze drop's board at full power: the ball flies round the dome and bounces through pegs and
+// bumpers to a slot. Time per step + frame over the whole drop, and the busiest single step seen.
+void BM_MazeDropStep(benchmark::State& state) {
+    platform::Log::SetEcho(false);
+    platform::SceneManager::Shutdown(true);
+    platform::MainLoop::Reset();
+    game::RegisterMazeDropScenes();
+    using clock = std::chrono::steady_clock;
+    // Per step index of the drop (the same drop every time): the fastest of its runs, so a stray
+    // pause of the machine does not count; the busiest step is the slowest of those.
+    std::vector<double> best;
+    double total = 0;
+    long long steps = 0, drops = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::Random::InitState(1);
+        platform::SceneManager::LoadScene("MiniMaze");
+        platform::MainLoop::RunFrame(0.02);
+        platform::MainLoop::RunFrame(0.02);
+        auto* drop = platform::GameObject::Find("MazeDrop")->GetComponent<game::MazeDrop>();
+        drop->ShootBall(42.5f);
+        state.ResumeTiming();
+        for (size_t i = 0; !drop->mazeBall->landed() && i < 5000; ++i) {
+            const auto t0 = clock::now();
+            platform::MainLoop::RunFrame(0.02);  // one physics step a frame
+            const double us = std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+            if (i >= best.size()) best.push_back(us);
+            best[i] = std::min(best[i], us);
+            total += us;
+            ++steps;
+        }
+        ++drops;
+    }
+    state.counters["step_us"] = steps ? total / static_cast<double>(steps) : 0;
+    state.counters["busiest_us"] = best.empty() ? 0 : *std::max_element(best.begin(), best.end());
+    state.counters["steps"] = drops ? static_cast<double>(steps) / static_cast<double>(drops) : 0;
+    state.SetLabel("maze drop at power 42.5, landing to landing; step_us per step + frame");
+    platform::SceneManager::Shutdown(true);
+}
+BENCHMARK(BM_MazeDropStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -344,7 +344,12 @@ void PhysicsWorld::BuildCollider(Collider2D& c, Rigidbody2D* rb) {
             }
         }
     }
-    if (rb) rb->state().massDirty = true;
+    if (rb) {
+        rb->state().massDirty = true;
+        // A resting body asleep would never test its new shapes: a trigger switched on over
+        // something it already covers would stay silent until the body moved.
+        body->SetAwake(true);
+    }
 }
 
 // ---- joints ----------------------------------------------------------------------------------

@@ -39,7 +39,7 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
     MonkeyResult result;
     RandomGenerator rng(options_.seed);
     const double start = Time::unscaledTimeAsDouble();
-    double enteredAt = start;
+    double lastOpen = start;  // the monkey opens a scene on a clock of its own, however busy the play is
     std::string scene = game_.Scene();
     result.visits[scene]++;
     const int errorsBefore = Log::ErrorCount();
@@ -62,7 +62,7 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
         const int framesBefore = Time::frameCount();
         std::string action;
         try {
-            if (Time::unscaledTimeAsDouble() - enteredAt >= options_.dwellSeconds) {
+            if (Time::unscaledTimeAsDouble() - lastOpen >= options_.dwellSeconds) {
                 // The scene seen least next, ties broken by the seed; new scenes start at none.
                 std::vector<std::string> names = SceneManager::RegisteredScenes();
                 names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
@@ -77,8 +77,14 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
                 action = "open " + next;
                 for (const Touch& t : std::vector<Touch>(Input::touches())) Input::PointerUp(t.fingerId, t.position);
                 SceneManager::LoadScene(next);
-                game_.RunFrames(2);
-                enteredAt = Time::unscaledTimeAsDouble();  // a scene that would not open is not tried at once again
+                game_.RunFrames(1);
+                // Reached once built and run, even if it leaves again at once.
+                if (game_.Scene() == next && next != scene) {
+                    scene = next;
+                    result.visits[scene]++;
+                }
+                game_.RunFrames(1);
+                lastOpen = Time::unscaledTimeAsDouble();
             } else {
                 std::vector<GameObject*> controls = Controls();
                 int roll = rng.Next(100);
@@ -136,7 +142,6 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
         if (game_.Scene() != scene) {
             scene = game_.Scene();
             result.visits[scene]++;
-            enteredAt = Time::unscaledTimeAsDouble();
         }
     }
     out << "monkey: seed " << options_.seed << ", " << result.steps << " steps in " << options_.seconds

@@ -1,6 +1,6 @@
 #pragma once
 // The monkey: plays the game headless by random taps, holds and drags on the controls shown and by
-// the back key, and every so often opens the scene it has seen least, so every scene registered in
+// the back key, and every dwellSeconds opens the scene it has seen least, so every scene registered in
 // the build is reached without a list of them. After every step it checks that the frame loop
 // advanced, that nothing logged an error and that the saved progress is sound. From one seed the
 // same run follows every time, so a failure names the seed and the step to replay.
@@ -18,7 +18,7 @@ class Harness;
 struct MonkeyOptions {
     double seconds = 60;   // game time to play
     uint32_t seed = 1;
-    double dwellSeconds = 12;  // game time in one scene before the monkey opens another
+    double dwellSeconds = 12;  // game time between two scenes the monkey opens itself
     // Problems with the saved progress, one line each; empty when it is sound.
     std::function<std::vector<std::string>()> storeProblems;
 };

@@ -74,17 +74,20 @@ void Image::Draw(render::DrawContext& dc, float groupAlpha) {
         float w = static_cast<float>(sprite->width()), h = static_cast<float>(sprite->height());
         float us[4] = {0, b.left / w, 1 - b.right / w, 1};
         float vs[4] = {0, b.bottom / h, 1 - b.top / h, 1};
-        std::vector<render::Vertex> v;
-        std::vector<int> idx;
-        v.reserve(16);
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i) v.push_back({toScreen(xs[i], ys[j]), c, {us[i], vs[j]}});
+        // Nine quads rather than one mesh: the software renderer's triangle path left holes along
+        // some slice edges, and upright quads go through its much faster copy. Corners on whole
+        // pixels, so neighbouring slices meet without a seam.
+        auto snapped = [&](float x, float y) {
+            Vec2 p = toScreen(x, y);
+            return Vec2{std::round(p.x), std::round(p.y)};
+        };
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
-                int a = j * 4 + i;
-                for (int k2 : {a, a + 1, a + 5, a, a + 5, a + 4}) idx.push_back(k2);
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                Vec2 q[4] = {snapped(xs[i], ys[j]), snapped(xs[i + 1], ys[j]), snapped(xs[i + 1], ys[j + 1]),
+                             snapped(xs[i], ys[j + 1])};
+                dc.Quad(tex, q, c, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
             }
-        dc.Geometry(tex, v, idx);
         return;
     }
 

@@ -94,7 +94,10 @@ const std::vector<std::string> kOtherClips = {
     "race/bird",      "race/balloon",     "race/mazeball",  "ui/tap",        "ui/tap2",      "ui/whoosh",
     "ui/unlock",      "ui/coin",          "ui/star_fly",    "ui/wheel",      "ui/antenna",   "results/cheer",
     "results/jingle", "results/firework", "bonus/pop",      "bonus/release", "bonus/star",   "music/track0",
-    "music/track1",   "music/track2"};
+    "music/track1",   "music/track2",
+    // The car wash.
+    "carwash/blower", "carwash/spray", "carwash/hose", "carwash/soap", "carwash/brush", "carwash/wax",
+    "carwash/polish", "carwash/scrub", "carwash/finish", "carwash/tool_change", "carwash/arrival"};
 
 TEST(AudioAssets, ManifestHoldsEveryClipTheGameLoads) {
     ASSERT_FALSE(clips().empty()) << "no manifest at " << kAudioDir / "manifest.json";

@@ -1,5 +1,6 @@
 // The mini-game hub, driven like a child would: big buttons, the first tap wins, the truck button
 // asks for the level selection, and a game that is not built yet is greyed and harmless.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
+#include "platform/testing/LayoutCheck.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -125,6 +127,22 @@ TEST_F(MiniHubTest, AGameLightsUpOnceItsSceneIsRegistered) {
     EXPECT_FALSE(Greyed("MiniRPS"));
     game->Tap("MiniRPS");
     EXPECT_TRUE(game->RunUntil([&] { return game->Scene() == "MiniRPS"; }, 0.5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MiniHubLayout, FitsEveryPhoneShape) {
+    for (const platform::testing::ScreenShape& shape : platform::testing::kScreenShapes) {
+        platform::testing::HarnessOptions o;
+        o.screenWidth = shape.width;
+        o.screenHeight = shape.height;
+        Harness game(o);
+        game.Start("Mini");
+        game.RunSeconds(0.5);
+        EXPECT_THAT(platform::testing::LayoutFaults(), ::testing::IsEmpty()) << shape.name;
+    }
 }
 
 }  // namespace

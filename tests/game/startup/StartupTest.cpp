@@ -19,12 +19,12 @@ using platform::testing::HarnessOptions;
 
 namespace {
 
-// The real scenes, plus an empty "Menu" and "Game" that only record that they were reached.
+// The real scenes, with a "Menu" that only records the language it was reached in, and an empty
+// "Game" where there is none yet.
 std::string g_localeAtMenu;
 void RegisterWithStandIns() {
     game::RegisterAllScenes();
-    if (!SceneManager::HasScene("Menu"))
-        SceneManager::Register("Menu", [](Scene&) { g_localeAtMenu = Localization::SelectedCode(); });
+    SceneManager::Register("Menu", [](Scene&) { g_localeAtMenu = Localization::SelectedCode(); });
     if (!SceneManager::HasScene("Game")) SceneManager::Register("Game", [](Scene&) {});
     if (!SceneManager::HasScene("MiniJigsaw")) SceneManager::Register("MiniJigsaw", [](Scene&) {});
 }

@@ -187,6 +187,30 @@ TEST_F(PhysicsTest, TriggerReportsOverlapAndLetsTheBodyPass) {
     EXPECT_LT(ball->transform().position().y, -3);
 }
 
+TEST_F(PhysicsTest, TriggerSwitchedOnOnARestingBodyReportsWhatItCovers) {
+    GameObject* wind = nullptr;
+    Load([&](Scene& s) {
+        auto& spot = s.CreateObject("Spot");
+        spot.AddComponent<BoxCollider2D>(Vec2{2, 2}).SetTrigger(true);
+        spot.AddComponent<Ear>();
+        auto& tool = s.CreateObject("Tool");
+        tool.transform().SetPosition({5, 0, 0});
+        tool.AddComponent<Rigidbody2D>().SetGravityScale(0);
+        tool.AddComponent<Ear>();
+        wind = &s.CreateObject("Wind");
+        wind->transform().SetParent(&tool.transform(), false);
+        wind->transform().SetLocalPosition({-5, 0, 0});  // right over the spot
+        wind->AddComponent<BoxCollider2D>(Vec2{1, 1}).SetTrigger(true);
+        wind->SetActive(false);
+    });
+    Seconds(2);  // long enough for the body to fall asleep
+    ASSERT_TRUE(g_log.empty());
+    wind->SetActive(true);
+    Steps(2);
+    std::vector<std::string> want{"Spot tenter Wind", "Tool tenter Spot"};
+    EXPECT_EQ(g_log, want);
+}
+
 TEST_F(PhysicsTest, IgnoredLayersPassThroughAndALayerChangeTakesEffect) {
     Physics2D::IgnoreLayerCollision(8, 9, true);
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "Garage": the three-tab garage screen.
+void RegisterGarageScene();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+// "MazeDrop" (after the bonus round, spends maze balls, pays stars) and "MiniMaze" (the hub's free
+// variant with animal pictures).
+void RegisterMazeDropScenes();
+}  // namespace game

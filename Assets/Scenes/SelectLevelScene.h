@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "SelectLevel": the level selection.
+void RegisterSelectLevelScene();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "SelectTruck": the car selection of the race flow.
+void RegisterSelectTruckScene();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// "Wheels": the wheels and antenna screen.
+void RegisterWheelsScene();
+}

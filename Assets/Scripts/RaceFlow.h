@@ -1,0 +1,20 @@
+#pragma once
+// Where the truck screens lead on to: "Game" means on towards the race, straight into the next race
+// after a finished one ("NextLevel" not 0, through the loading screen) or to the level selection
+// first. Any other name is loaded as it is.
+#include <string>
+
+#include "platform/time/Routine.h"
+
+namespace game {
+
+class RaceFlow {
+public:
+    // The scene that `sceneName` leads to.
+    static std::string Target(const std::string& sceneName, int NextLevel);
+    // GoScene of the truck screens: 0.2 s, then the target; `writesSceneName` saves "SceneName"
+    // "Game" before the loading screen (the garage leaves it as the last race wrote it).
+    static platform::Routine GoScene(std::string sceneName, int NextLevel, bool writesSceneName);
+};
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#include "Scripts/WheelAntena.h"
+
+#include "Scripts/AdManager.h"
+#include "Scripts/Cars.h"
+#include "Scripts/QuestRecord.h"
+#include "Scripts/RaceFlow.h"
+#include "Scripts/RewardedUnlock.h"
+#include "Scripts/SceneChange.h"
+#include "Scripts/TruckBlink.h"
+#include "Scripts/UnlockPanel.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/l10n/Localization.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+template <class T>
+T* At(const std::vector<T*>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;
+}
+}  // namespace
+
+void WheelAntena::PlayClip(int index) {
+    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
+        audioSource->PlayOneShot(audioClip[index]);
+}
+
+void WheelAntena::ShowStars() {
+    if (starTxt) starTxt->SetText(Localization::FormatInt(Stars));
+}
+
+void WheelAntena::SetQuest(const std::string& qID, int qAdd, int qProg) { quest::SetQuest(qID, qAdd, qProg); }
+
+void WheelAntena::FitWheel(int w) {
+    if (!Trucks) return;
+    for (Image* img : MainWheelImg) TruckPicture::Show(img, TruckPicture::Wheel(*Trucks, w));
+}
+
+void WheelAntena::FitAntenna(int a) {
+    if (Trucks) TruckPicture::Show(MainAntenaImg, TruckPicture::OnTruck(*Trucks, a, NoAntena));
+}
+
+void WheelAntena::MarkOwned(bool wheel, int i) {
+    if (GameObject* lock = At(wheel ? PadlockWheels : PadlockAntena, i)) lock->SetActive(false);
+    if (Image* bg = At(wheel ? SelectedWheels : SelectedAntena, i)) bg->SetSprite(ImgBG[1]);
+}
+
+void WheelAntena::Start() {
+    // 1.
+    TruckID = PlayerPrefs::GetInt("TruckID", 0);
+    WheelID = PlayerPrefs::GetInt("WheelID", 0);
+    AntenaID = PlayerPrefs::GetInt("AntenaID", 0);
+    Stars = PlayerPrefs::GetInt("Stars", 0);
+    NextLevel = PlayerPrefs::GetInt("NextLevel", 0);
+    ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
+    // 2.
+    adManager = RewardedUnlock::Find(ShowAds);
+    if (!adManager) {
+        if (AdBut) AdBut->SetActive(false);
+        if (AdTxt) AdTxt->SetActive(false);
+    }
+    // 3.
+    AntenaSplit = OwnedFlags::Read("AntenaString", OwnedFlags::Fresh(kItems, 1), kItems);
+    WheelSplit = OwnedFlags::Read("WheelString", OwnedFlags::Fresh(kItems, 5), kItems);
+    // 4.
+    ShowStars();
+    // 5., 6.
+    if (Trucks) {
+        TruckSprites = TruckPicture::Pair(*Trucks, TruckID);
+        TruckPicture::Show(MainTruckImg, TruckSprites[0]);
+        FitWheel(WheelID);
+        if (MainAntenaImg) TruckPicture::PlaceMount(MainAntenaImg->rectTransform(), *Trucks, TruckID, mountScale);
+        FitAntenna(AntenaID);
+    }
+    // 7.
+    if (bots && canvas) {
+        const float H = canvas->size().y;
+        bots->SetAnchoredPosition({bots->anchoredPosition().x, (H - 310) * -0.5f - 310 + 250});
+    }
+    // 8.
+    for (int i = 0; i < kItems; ++i) {
+        if (WheelSplit.Owned(i)) MarkOwned(true, i);
+        if (AntenaSplit.Owned(i)) MarkOwned(false, i);
+    }
+}
+
+void WheelAntena::TapWheel(int myWheelID) {
+    if (!AllowTap || myWheelID < 0 || myWheelID >= kItems) return;
+    const int w = myWheelID;
+    if (WheelSplit.Owned(w)) {
+        WheelID = w;
+        PlayClip(0);
+        PlayClip(2);
+        FitWheel(w);
+    } else if (Stars < kPrice) {
+        PlayClip(1);
+        AllowTap = false;
+        ItemReward = w;
+        ItemRewardType = 0;
+        StartRoutine(ShowUnlock());
+    } else {
+        WheelID = w;
+        FitWheel(w);
+        Stars -= kPrice;
+        ShowStars();
+        PlayClip(2);
+        PlayClip(4);
+        MarkOwned(true, w);
+        WheelSplit.Own(w);
+        PlayerPrefs::SetString("WheelString", WheelSplit.Join(kItems));
+        PlayerPrefs::SetInt("Stars", Stars);
+        SetQuest("9", 1, 1);
+    }
+}
+
+void WheelAntena::TapAntena(int myAntenaID) {
+    if (!AllowTap || myAntenaID < 0 || myAntenaID >= kItems) return;
+    const int a = myAntenaID;
+    if (AntenaSplit.Owned(a)) {
+        AntenaID = a;
+        PlayClip(0);
+        PlayClip(3);
+        FitAntenna(a);
+    } else if (Stars < kPrice) {
+        PlayClip(1);
+        AllowTap = false;
+        ItemReward = a;
+        ItemRewardType = 1;
+        StartRoutine(ShowUnlock());
+    } else {
+        AntenaID = a;
+        FitAntenna(a);
+        Stars -= kPrice;
+        ShowStars();
+        PlayClip(3);
+        PlayClip(4);
+        MarkOwned(false, a);
+        AntenaSplit.Own(a);
+        PlayerPrefs::SetString("AntenaString", AntenaSplit.Join(kItems));
+        PlayerPrefs::SetInt("Stars", Stars);
+        SetQuest("10", 1, 1);
+    }
+}
+
+Routine WheelAntena::ShowUnlock() { return UnlockPanel::Show(unlockGroup, &AllowTap); }
+
+void WheelAntena::CloseShop() {
+    PlayClip(0);
+    StopAllRoutines();
+    UnlockPanel::Close(unlockGroup);
+    AllowTap = true;
+}
+
+void WheelAntena::WatchAd() { RewardedUnlock::Request(adManager, CheckReward); }
+
+void WheelAntena::UnlockRewardItem() {
+    const int item = ItemReward;
+    if (ItemRewardType == 1) {
+        if (AntenaSplit.Own(item)) {
+            AntenaID = item;
+            FitAntenna(item);
+            PlayClip(3);
+            PlayClip(4);
+            MarkOwned(false, item);
+            PlayerPrefs::SetString("AntenaString", AntenaSplit.Join(kItems));
+            SetQuest("10", 1, 1);
+        }
+    } else if (WheelSplit.Own(item)) {
+        WheelID = item;
+        FitWheel(item);
+        PlayClip(2);
+        PlayClip(4);
+        MarkOwned(true, item);
+        PlayerPrefs::SetString("WheelString", WheelSplit.Join(kItems));
+        SetQuest("9", 1, 1);
+    }
+    StopAllRoutines();
+    UnlockPanel::Close(unlockGroup);
+    AllowTap = true;
+}
+
+void WheelAntena::Update() {
+    if (RewardedUnlock::Collect(adManager, CheckReward)) UnlockRewardItem();
+    if (SceneChange::BackKeyPressed()) {
+        if (UnlockPanel::IsUp(unlockGroup))
+            CloseShop();
+        else
+            GoToScene("Menu");
+    }
+}
+
+void WheelAntena::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg, TruckSprites); }
+
+void WheelAntena::GoToScene(std::string SceneName) {
+    if (!AllowTap) return;
+    PlayerPrefs::SetInt("WheelID", WheelID);
+    PlayerPrefs::SetInt("AntenaID", AntenaID);
+    StopAllRoutines();
+    AllowTap = false;
+    PlayClip(1);
+    StartRoutine(RaceFlow::GoScene(SceneName, NextLevel, true));
+}
+
+}  // namespace game
