@@ -17,6 +17,7 @@ struct PendingDestroy {
 
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
+    std::set<std::string> saidMissing;  // scenes already said to be missing from this build
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::string pendingLoad;
@@ -66,9 +67,8 @@ std::vector<std::string> SceneManager::RegisteredScenes() {
 void SceneManager::LoadScene(const std::string& name) {
     auto& s = S();
     if (!HasScene(name)) {
-        // Said once per name: a button that leads nowhere yet is pressed again and again.
-        static std::set<std::string> said;
-        if (said.insert(name).second)
+        // Said once per name and run: a button that leads nowhere yet is pressed again and again.
+        if (s.saidMissing.insert(name).second)
             std::fprintf(stderr, "scene \"%s\" is not in this build; staying on \"%s\"\n", name.c_str(),
                          s.active->name().c_str());
         return;
@@ -203,7 +203,10 @@ void SceneManager::Shutdown(bool forgetBuilders) {
     s.hasPending = false;
     s.loads = 0;
     CompactComponents();
-    if (forgetBuilders) s.builders.clear();
+    if (forgetBuilders) {
+        s.builders.clear();
+        s.saidMissing.clear();
+    }
 }
 
 }  // namespace platform
