@@ -92,21 +92,23 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
                 if (roll < 80) {
                     GameObject& g = *controls[rng.Next(static_cast<int>(controls.size()))];
                     const Vec2 p = *ScreenPointOf(g);
+                    // The control may be gone after a frame (its scene left): only its name goes on.
+                    const std::string name = g.name();
                     const int f = ++finger;
                     Input::PointerDown(f, p);
                     game_.RunFrames(1);
                     if (roll < 55) {
-                        action = "tap " + g.name();
+                        action = "tap " + name;
                     } else if (roll < 70) {
                         double hold = 0.2 + 2.8 * rng.NextDouble();
-                        action = "hold " + g.name() + " " + std::to_string(hold) + " s";
+                        action = "hold " + name + " " + std::to_string(hold) + " s";
                         game_.RunSeconds(hold);
                     } else {
                         const float scale = CanvasToScreenScale();
                         const Vec2 d{static_cast<float>(rng.Next(-600, 601)) * scale,
                                      static_cast<float>(rng.Next(-400, 401)) * scale};
                         const int frames = rng.Next(2, 30);
-                        action = "drag " + g.name();
+                        action = "drag " + name;
                         for (int i = 1; i <= frames; ++i) {
                             Input::PointerMove(f, p + d * (static_cast<float>(i) / frames));
                             game_.RunFrames(1);
