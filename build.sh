@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-sil-andika
   libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
-  librsvg2-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  librsvg2-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev xvfb xauth)
 
 # The phone's processor: a cross compiler, the emulator and the game's libraries for arm64.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
@@ -114,7 +115,7 @@ void BuildBalloon(Scene& scene) {
     GameObject& root = canvas.gameObject();
 
     Image& bg = ui::MakeImage(root, "Background", Sprite::Find("bonus/bg_sky"), {}, {1920, 1080});
-    bg.rectTransform()->Stretch();
+    ui::Cover(*bg.rectTransform());
     bg.raycastTarget = false;
     pop.BGImage = &bg;
     pop.BGEvent = Sprite::Find("bonus/bg_event");
@@ -125,8 +126,12 @@ void BuildBalloon(Scene& scene) {
     pop.MenuCar = &car.gameObject();
 
     // The balloons hang just below the bottom edge (pivot at their top) until they rise.
+    // On a narrow tablet the field shrinks from its bottom edge, so balloons at the far sides of
+    // their −800 … 800 still show whole.
     RectTransform& field = ui::MakeRect(root, "Balloons", {}, {1920, 1080});
+    field.pivot = {0.5f, 0};
     field.Stretch();
+    field.gameObject().AddComponent<ScaleToFit>().size = {2 * (800 + kBalloonSize.x / 2), 0.01f};
     for (int i = 0; i < BalloonPop::kBalloons; ++i) {
         const BalloonLook& look = kBalloonLooks[i];
         Button& b = ui::MakeButton(field.gameObject(), "Balloon" + std::to_string(i), Sprite::Find(look.sprite), {},

@@ -10,9 +10,11 @@
 #include "Scripts/CameraController.h"
 #include "Scripts/CarController.h"
 #include "Scripts/Cars.h"
+#include "Scripts/FinishCelebration.h"
 #include "Scripts/GameController.h"
 #include "Scripts/LevelData.h"
 #include "Scripts/LevelLibrary.h"
+#include "Scripts/PedalHint.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -227,8 +229,10 @@ void MakeResultStates(Animator& anim) {
     AnimationClip hidden{"Hidden", false, 0.01f};
     hidden.Alpha("", {{0, 0}}).Active("Cups", {{0, false}});
     anim.AddState("Hidden", hidden);
-    auto ceremony = [](const std::string& name, const std::string& medal, int cups, bool showCups) {
+    auto ceremony = [](const std::string& name, const std::string& cup, const std::string& medal, int cups,
+                       bool showCups) {
         AnimationClip c{name, false, 1.2f};
+        c.Sprites("Cup", {{0, Art(cup)}});
         c.Alpha("", {{0, 0}, {0.35f, 1}});
         c.Scale("Cup", {{0, {0.2f, 0.2f}}, {0.45f, {1.2f, 1.2f}}, {0.7f, {1, 1}}});
         c.Scale("Rays", {{0, {0.5f, 0.5f}}, {0.6f, {1, 1}}});
@@ -248,11 +252,12 @@ void MakeResultStates(Animator& anim) {
     };
     for (int cups = 1; cups <= 5; ++cups) {
         const std::string n = "FinalCup1-" + std::to_string(cups);
-        anim.AddState(n, ceremony(n, "results/medal_1", cups, true));
+        anim.AddState(n, ceremony(n, "results/cup_1", "results/medal_1", cups, true));
     }
-    anim.AddState("FinalCup2", ceremony("FinalCup2", "results/medal_2", 0, false));
-    anim.AddState("FinalCup3", ceremony("FinalCup3", "results/medal_3", 0, false));
-    anim.AddState("FinalCupEvent", ceremony("FinalCupEvent", "results/medal_event", 0, false));
+    // Second and third place win a silver and a bronze cup, not the gold one.
+    anim.AddState("FinalCup2", ceremony("FinalCup2", "results/cup_2", "results/medal_2", 0, false));
+    anim.AddState("FinalCup3", ceremony("FinalCup3", "results/cup_3", "results/medal_3", 0, false));
+    anim.AddState("FinalCupEvent", ceremony("FinalCupEvent", "results/cup_event", "results/medal_event", 0, false));
     anim.SetDefaultState("Hidden");
 }
 
@@ -280,6 +285,41 @@ ParticleSystem& MakeFirework(GameObject& parent, const std::string& name, Vec3 l
     p.randomSeed = seed;
     p.sprite = Art("race/fx/spark");
     return p;
+}
+
+// Confetti raining over the whole view at the finish, tinted between two colours a piece.
+ParticleSystem& MakeConfetti(GameObject& parent, const std::string& name, Color a, Color b, uint32_t seed) {
+    GameObject& o = parent.scene().CreateObject(name, &parent);
+    o.transform().SetLocalPosition({0, 6.5f, 10});
+    auto& p = o.AddComponent<ParticleSystem>();
+    p.loop = false;
+    p.playOnAwake = false;
+    p.duration = 3;
+    p.rateOverTime = 0;
+    p.bursts = {{0.0f, 70, 1, 0.01f}, {0.5f, 50, 1, 0.01f}, {1.1f, 40, 1, 0.01f}};
+    p.startLifetime = {3.5f, 5.0f};
+    p.startSpeed = {0.5f, 2.5f};
+    p.startSize = {0.28f, 0.42f};
+    p.startRotation = {0, 360};
+    p.angularVelocity = {-300, 300};
+    p.startColor = a;
+    p.startColorB = b;
+    p.gravityModifier = 0.08f;
+    p.drag = 0.5f;
+    p.radius = 13;
+    p.direction = -90;
+    p.spread = 35;
+    p.colorOverLifeEnd = {1, 1, 1, 0.85f};
+    p.sortingOrder = 49;
+    p.randomSeed = seed;
+    p.sprite = Art("race/fx/confetti");
+    return p;
+}
+
+Transform* ChildNamed(GameObject& parent, const std::string& name) {
+    for (Transform* c : parent.transform().children())
+        if (c->gameObject().name() == name) return c;
+    return nullptr;
 }
 
 }  // namespace
@@ -376,6 +416,24 @@ void BuildGameScene(Scene& scene) {
     gc.Fireworks[1] = &MakeFirework(camObj, "FireworkRight", {5, 3, 10}, Color::Bytes(90, 200, 255),
                                     Color::Bytes(190, 120, 255), 11);
 
+    // The party at the finish: confetti, the bangs and the cheer, the truck bouncing for joy.
+    GameObject& partyObj = scene.CreateObject("FinishParty");
+    auto& party = partyObj.AddComponent<FinishCelebration>();
+    party.race = &gc;
+    party.fireworks = gc.Fireworks;
+    party.confetti = {&MakeConfetti(camObj, "ConfettiWarm", Color::Bytes(255, 60, 110), Color::Bytes(255, 210, 0), 5),
+                      &MakeConfetti(camObj, "ConfettiCool", Color::Bytes(30, 170, 255), Color::Bytes(80, 220, 60), 9)};
+    party.audioSource = &partyObj.AddComponent<AudioSource>();
+    party.cheer = AudioClip::Load("results/cheer");
+    party.jingle = AudioClip::Load("results/jingle");
+    party.firework = AudioClip::Load("results/firework");
+    party.truck = gc.carController;
+    if (Transform* picture = ChildNamed(child, kTruckPictureName)) {
+        party.truckPicture = picture;
+        if (Transform* face = ChildNamed(picture->gameObject(), kTruckCheerFaceName))
+            party.happyFace = face->gameObject().GetComponent<SpriteRenderer>();
+    }
+
     // The race canvas.
     Canvas& canvas = ui::MakeCanvas(scene, "RaceCanvas");
     gc.myCanvas = &canvas;
@@ -402,6 +460,10 @@ void BuildGameScene(Scene& scene) {
     brake.onPress = [&gc] { gc.Brake(true); };
     brake.onRelease = [&gc] { gc.Brake(false); };
     gc.GasBrake = {gas.gameObject().GetComponent<Image>(), brake.gameObject().GetComponent<Image>()};
+    auto& hint = gas.gameObject().AddComponent<PedalHint>();
+    hint.race = &gc;
+    hint.gas = &gas;
+    hint.brake = &brake;
 
     // The extra buttons above the pedals, and the pause button.
     CanvasGroup& extra = ui::MakeGroup(canvas, "ExtraButtons");
@@ -476,6 +538,8 @@ void BuildGameScene(Scene& scene) {
     const float socket = (socketX - 0.5f) * plateSize.x;
     Text& count = ui::MakeText(counter.gameObject(), "StarCount", "0", {socket + 62 + 105, 0}, {210, 100}, 68);
     count.outline = true;
+    count.wrap = false;
+    count.shrinkToFit = true;  // 10,000 stars and more stay on the plate
     count.alignment = TextAnchor::MiddleCenter;
     count.fontStyle = FontStyle::Bold;
     count.color = Color::Bytes(255, 226, 80);
@@ -483,12 +547,18 @@ void BuildGameScene(Scene& scene) {
     counterStar.raycastTarget = false;
     gc.starTarget = &counter;
 
-    // The level number through the countdown.
-    Text& level = ui::MakeText(canvas, "LevelNumber", "", {0, 170}, {600, 260}, 200);
+    // The level through the countdown: a small badge beside the truck's picture, a chequered flag
+    // and the number (the race removes the text, and the flag on it, at the go).
+    Text& level = ui::MakeText(canvas, "LevelNumber", "", {}, {130, 120}, 84);
+    ui::Place(level, ui::Anchor::TopLeft, {300 + 120, 30});
     level.outline = true;
-    level.outlineWidth = 8;
+    level.outlineWidth = 6;
+    level.wrap = false;
+    level.shrinkToFit = true;
     level.fontStyle = FontStyle::Bold;
+    level.alignment = TextAnchor::MiddleLeft;
     level.color = Color::Bytes(255, 214, 64);
+    ui::MakeImage(level.gameObject(), "LevelFlag", Art("results/flag"), {-65 - 60, 0}, {112, 115}).raycastTarget = false;
     gc.levelTxt = &level;
 
     // The results: rays, the cup, the medal and the five cups of the cycle.
@@ -506,8 +576,12 @@ void BuildGameScene(Scene& scene) {
     Image& rays = ui::MakeImage(results.gameObject(), "Rays", Art("results/rays"), {0, 60}, {1000, 1000});
     rays.raycastTarget = false;
     gc.Rays = rays.rectTransform();
-    ui::MakeImage(results.gameObject(), "Cup", Art("results/cup"), {0, 60}, {360, 360}).raycastTarget = false;
-    ui::MakeImage(results.gameObject(), "Medal", Art("results/medal_1"), {0, 35}, {130, 130}).raycastTarget = false;
+    // A card under the cup: the trucks that finish after the child drive on behind it, not through it.
+    Image& card = ui::MakeImage(results.gameObject(), "ResultsCard", Art("results/panel"), {0, -20}, {620, 540});
+    card.type = Image::Type::Sliced;
+    card.raycastTarget = false;
+    ui::MakeImage(results.gameObject(), "Cup", Art("results/cup_1"), {0, 60}, {318, 360}).raycastTarget = false;
+    ui::MakeImage(results.gameObject(), "Medal", Art("results/medal_1"), {0, 116}, {140, 140}).raycastTarget = false;
     RectTransform& cups = ui::MakeRect(results.gameObject(), "Cups", {0, -200}, {600, 110});
     // A plate under the five cups of the cycle, so they read over grass and earth alike.
     Image& cupPlate = ui::MakeImage(cups.gameObject(), "CupPlate", Art("ui/panel"), {}, {680, 150});
@@ -526,6 +600,7 @@ void BuildGameScene(Scene& scene) {
 
     // The pause menu.
     CanvasGroup& menu = ui::MakeGroup(canvas, "PauseMenu");
+    menu.gameObject().GetComponent<RectTransform>()->Stretch();  // its dim covers every shape
     menu.alpha = 0;
     menu.interactable = false;
     menu.blocksRaycasts = false;

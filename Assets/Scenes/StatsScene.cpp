@@ -24,7 +24,7 @@ using namespace platform;
 void BuildStatsScene(Scene& scene) {
     Canvas& canvas = ui::MakeCanvas(scene, "Canvas");
     Image& bg = ui::MakeImage(canvas, "Background", Sprite::Find("results/stats_bg"), {}, {1920, 1080});
-    bg.rectTransform()->Stretch();
+    ui::Cover(*bg.rectTransform());
     bg.raycastTarget = false;
     auto& manager = scene.CreateObject("StatManager").AddComponent<StatManager>();
     manager.audioSource = &manager.gameObject().AddComponent<AudioSource>(AudioClip::Load("ui/tap"));

@@ -36,13 +36,13 @@ std::string TruckWheelName(int CarID, bool front) {
 namespace {
 
 // The nitro flame behind the truck: hidden until "NosOn", flickering while it burns.
-platform::Animator& MakeNitroFlame(platform::Scene& scene, GameObject& truck) {
+platform::Animator& MakeNitroFlame(platform::Scene& scene, GameObject& truck, int orderLift) {
     GameObject& holder = scene.CreateObject("NosAnim", &truck);
     holder.transform().SetLocalPosition({-1.75f, -0.25f, 0});
     GameObject& flame = scene.CreateObject("Flame", &holder);
     auto& r = flame.AddComponent<platform::SpriteRenderer>(platform::Sprite::Dot());
     r.color = {1, 0.55f, 0.1f, 0};
-    r.sortingOrder = 9;
+    r.sortingOrder = 9 + orderLift;
     flame.transform().SetLocalScale({1.4f, 0.7f, 1});
     auto& anim = holder.AddComponent<platform::Animator>();
     platform::AnimationClip off{"NosOff", false};
@@ -57,13 +57,13 @@ platform::Animator& MakeNitroFlame(platform::Scene& scene, GameObject& truck) {
 
 // Seven puffs, shown once the child presses gas; they live beside the truck, not on it, so they
 // stay where they were puffed.
-platform::Transform& MakeSmoke(platform::Scene& scene, GameObject* parent, int CarID) {
+platform::Transform& MakeSmoke(platform::Scene& scene, GameObject* parent, int CarID, int orderLift) {
     GameObject& smoke = scene.CreateObject(CarID == 0 ? "TyreSmoke" : "opTyreSmoke", parent);
     for (int i = 0; i < 7; ++i) {
         GameObject& puff = scene.CreateObject("Puff" + std::to_string(i), &smoke);
         auto& r = puff.AddComponent<platform::SpriteRenderer>(platform::Sprite::Dot());
         r.color = {1, 1, 1, 0};
-        r.sortingOrder = 12;
+        r.sortingOrder = 12 + orderLift;
     }
     smoke.SetActive(false);
     return smoke.transform();
@@ -75,6 +75,8 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
     SetupTruckLayers();
     const TruckTuning& t = options.tuning;
     const int id = options.CarID;
+    // The opponents are drawn wholly behind the child's truck (and still over the props and stars).
+    const int lift = id == 0 ? 0 : -5;
 
     GameObject& truck = scene.CreateObject(TruckBodyName(id), parent);
     truck.SetLayer(kTruckLayer);
@@ -88,8 +90,15 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
         {-hw + cut, lo}, {hw - cut, lo}, {hw, lo + cut}, {hw, hi - cut},
         {hw - cut, hi}, {-hw + cut, hi}, {-hw, hi - cut}, {-hw, lo + cut}});
     hull.SetMaterial({t.bodyFriction, t.bodyBounciness});
-    auto& bodyRenderer = truck.AddComponent<platform::SpriteRenderer>();
-    bodyRenderer.sortingOrder = 10;
+    // The picture rides on a holder of its own, so the finish can bounce it on its springs without
+    // moving the body; the antenna rides with it, and the finish's happy face lies over it.
+    GameObject& picture = scene.CreateObject(kTruckPictureName, &truck);
+    auto& bodyRenderer = picture.AddComponent<platform::SpriteRenderer>();
+    bodyRenderer.sortingOrder = 10 + lift;
+    GameObject& face = scene.CreateObject(kTruckCheerFaceName, &picture);
+    auto& faceRenderer = face.AddComponent<platform::SpriteRenderer>();
+    faceRenderer.sortingOrder = 10 + lift;
+    faceRenderer.SetEnabled(false);
     auto& screech = truck.AddComponent<platform::AudioSource>(platform::AudioClip::Load("race/screech"));
     screech.volume = 0.8f;
 
@@ -110,7 +119,7 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
         auto& col = w.AddComponent<platform::CircleCollider2D>(t.wheelRadiusM);
         col.SetMaterial({t.wheelFriction, 0});
         auto& r = w.AddComponent<platform::SpriteRenderer>();
-        r.sortingOrder = 11;
+        r.sortingOrder = 11 + lift;
         car.spriteRenderer[1 + i] = &r;
         wheels[i] = &rb;
 
@@ -123,14 +132,14 @@ GameObject& MakeTruck(platform::Scene& scene, GameObject* parent, const TruckOpt
     car._wheelR = wheels[0];
     car._wheelF = wheels[1];
 
-    GameObject& antenna = scene.CreateObject("Antena", &truck);
+    GameObject& antenna = scene.CreateObject("Antena", &picture);
     auto& ar = antenna.AddComponent<platform::SpriteRenderer>();
-    ar.sortingOrder = 9;
+    ar.sortingOrder = 9 + lift;
     car._antena = &antenna.transform();
     car.spriteRenderer[3] = &ar;
 
-    car.nosAnim = &MakeNitroFlame(scene, truck);
-    car._smoke = &MakeSmoke(scene, parent, id);
+    car.nosAnim = &MakeNitroFlame(scene, truck, lift);
+    car._smoke = &MakeSmoke(scene, parent, id, lift);
     return truck;
 }
 

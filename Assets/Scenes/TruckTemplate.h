@@ -15,6 +15,10 @@ namespace game {
 class CarController;
 
 constexpr int kTruckLayer = 8;
+// Children of the truck body: the holder of its picture and antenna, and on it the happy face
+// the finish shows (a renderer left off until then).
+inline constexpr const char* kTruckPictureName = "BodyPicture";
+inline constexpr const char* kTruckCheerFaceName = "CheerFace";
 constexpr int kSmashedPropLayer = 9;
 
 struct TruckTuning {

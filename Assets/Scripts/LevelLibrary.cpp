@@ -339,14 +339,17 @@ void MakeScenery(Context& c) {
 void MakeStartLine(Context& c) {
     GameObject& post = Child(c.scene, c.root, "StartPost", c.level.start);
     Look(c.scene, post, "race/start/post", {0.5f, 4.2f}, 0);
-    // The light the race controller switches through its countdown.
-    GameObject& light = Child(c.scene, c.root, "StartLine", {c.level.start.x, c.level.start.y + 4.6f});
+    // The light the race controller switches through its countdown: big, on the post beside the road.
+    constexpr float kLightScale = 1.7f;
+    GameObject& light = Child(c.scene, c.root, "StartLine", {c.level.start.x, c.level.start.y + 3.6f});
+    light.transform().SetLocalScale({kLightScale, kLightScale, 1});
     Picture(light, "race/start/light_0", kPropOrder + 1);
 }
 
 void MakeFinishLine(Context& c) {
     GameObject& o = Child(c.scene, c.root, "FinishLine", c.level.finish);
-    Look(c.scene, o, "race/finish/banner", {1.2f, 5.0f}, 0);
+    // An arch over the road that the trucks drive through.
+    Look(c.scene, o, "race/finish/arch", {7.6f, 6.0f}, 0);
     auto& finish = o.AddComponent<FinishLine>();
     for (int k = 0; k < 10; ++k) finish.Animals.push_back(Sprite::Find("race/finish/animal_" + std::to_string(k)));
     GameObject& animal = Child(c.scene, o, "Animal", {2.2f, 0.75f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiQuery.h"
 
@@ -72,12 +75,24 @@ bool Ignored(const std::string& name, const LayoutCheck& check) {
     return false;
 }
 
-void Collect(Transform& t, const LayoutCheck& check, std::vector<Control>& out) {
+// A mask, or a scroll area's view, clips what lies in it: a list item half scrolled out is
+// measured by what shows, and one scrolled wholly out is not there at all.
+void Collect(Transform& t, const LayoutCheck& check, std::vector<Control>& out, std::optional<Box> clip) {
     GameObject& g = t.gameObject();
     if (!g.activeInHierarchy() || g.IsPendingDestroy()) return;
-    if (g.GetComponent<Button>() && g.GetComponent<RectTransform>() && ui::IsShown(g) && !Ignored(g.name(), check))
-        out.push_back({g.name(), &g, Extent(g)});
-    for (Transform* c : t.children()) Collect(*c, check, out);
+    const RectTransform* clipper = g.GetComponent<RectMask2D>() ? g.GetComponent<RectTransform>() : nullptr;
+    if (auto* sr = g.GetComponent<ScrollRect>(); sr && sr->viewport) clipper = sr->viewport;
+    if (clipper) {
+        Box m = BoxOf(*clipper);
+        if (clip) m = {std::max(m.x0, clip->x0), std::max(m.y0, clip->y0), std::min(m.x1, clip->x1), std::min(m.y1, clip->y1)};
+        clip = m;
+    }
+    if (g.GetComponent<Button>() && g.GetComponent<RectTransform>() && ui::IsShown(g) && !Ignored(g.name(), check)) {
+        Box b = Extent(g);
+        if (clip) b = {std::max(b.x0, clip->x0), std::max(b.y0, clip->y0), std::min(b.x1, clip->x1), std::min(b.y1, clip->y1)};
+        if (b.x1 - b.x0 > kSlack && b.y1 - b.y0 > kSlack) out.push_back({g.name(), &g, b});
+    }
+    for (Transform* c : t.children()) Collect(*c, check, out, clip);
 }
 
 std::string Describe(const Box& b) {
@@ -96,7 +111,7 @@ std::vector<std::string> LayoutFaults(const LayoutCheck& check) {
     std::vector<Control> controls;
     for (Canvas* c : Canvas::Ordered()) {
         c->UpdateLayout();
-        Collect(c->transform(), check, controls);
+        Collect(c->transform(), check, controls, std::nullopt);
     }
     for (const std::string& name : check.boxes) {
         GameObject* g = GameObject::Find(name);

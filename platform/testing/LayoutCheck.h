@@ -8,8 +8,9 @@
 //   }
 //
 // A control is a shown Button of any live canvas, measured with what is drawn on it (a ring, a
-// badge, a label under it), plus the boxes a test names in `boxes` (counters, plates). The visible
-// screen is the screen less its cut-out (Screen::cutout()).
+// badge, a label under it), plus the boxes a test names in `boxes` (counters, plates); inside a
+// mask or a scroll area's view only the part that shows counts. The visible screen is the screen less its
+// cut-out (Screen::cutout()).
 #include <string>
 #include <vector>
 

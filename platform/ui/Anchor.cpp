@@ -1,7 +1,11 @@
 #include "platform/ui/Anchor.h"
 
 #include "platform/core/GameObject.h"
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/MainLoop.h"
+#include "platform/render/Letterbox.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -55,6 +59,27 @@ RectTransform& Place(RectTransform& box, Anchor anchor, Vec2 inset) {
     if (dy > 0) pos.y = e.bottom + inset.y;
     if (dy < 0) pos.y = -(e.top + inset.y);
     box.SetAnchoredPosition(pos);
+    return box;
+}
+
+RectTransform& Cover(RectTransform& box, Vec2 pictureSize) {
+    Vec2 reference{1920, 1080};
+    float match = 0.5f;
+    for (const Transform* t = &box.transform(); t; t = t->parent())
+        if (const auto* c = t->gameObject().GetComponent<Canvas>()) reference = c->referenceResolution, match = c->matchWidthOrHeight;
+    // The canvas of a screen of aspect a is the reference scaled by (a / a_ref)^(1 - match) across
+    // and by (a_ref / a)^match down (the canvas scaler's blend), so the widest and the tallest
+    // shapes bound every other.
+    const float refAspect = reference.x / reference.y;
+    float w = 0, h = 0;
+    for (float a : {render::Letterbox::kMinAspect, render::Letterbox::kMaxAspect}) {
+        w = std::max(w, reference.x * std::pow(a / refAspect, 1 - match));
+        h = std::max(h, reference.y * std::pow(refAspect / a, match));
+    }
+    const float k = std::max(w / std::max(pictureSize.x, 1.f), h / std::max(pictureSize.y, 1.f));
+    box.anchorMin = box.anchorMax = box.pivot = {0.5f, 0.5f};
+    box.sizeDelta = pictureSize * k;
+    box.SetAnchoredPosition({0, 0});
     return box;
 }
 

@@ -39,4 +39,9 @@ RectTransform& Place(RectTransform& box, Anchor anchor, Vec2 inset = {});
 // The same for the box of the object a component sits on (a Button, an Image, a Text).
 RectTransform& Place(Component& onBox, Anchor anchor, Vec2 inset = {});
 
+// A full-screen picture that keeps its shape: centres `box` and sizes it at the picture's aspect so
+// it covers the whole screen of every phone shape the window fills (4:3 to 21:9); each shape crops
+// a little of its edges instead of stretching it.
+RectTransform& Cover(RectTransform& box, Vec2 pictureSize = {1920, 1080});
+
 }  // namespace platform::ui

@@ -164,6 +164,11 @@ void Text::Draw(render::DrawContext& dc, float groupAlpha) {
     }
     Rect r = rt->rect();
     float w = k.fill->w / l.scale, h = k.fill->h / l.scale;
+    float o = k.rimTex ? k.outlinePx / l.scale : 0;
+    if (shrinkToFit && w + 2 * o > r.width && r.width > 0) {
+        const float f = r.width / (w + 2 * o);
+        w *= f, h *= f, o *= f;
+    }
     int hz = HorizontalOf(alignment), vt = VerticalOf(alignment);
     float x = hz == 0 ? r.x : hz == 2 ? r.x + r.width - w : r.x + (r.width - w) * 0.5f;
     float y = vt == 0 ? r.y : vt == 2 ? r.y + r.height - h : r.y + (r.height - h) * 0.5f;
@@ -174,7 +179,6 @@ void Text::Draw(render::DrawContext& dc, float groupAlpha) {
         dc.Quad(tex, q, col);
     };
     if (k.rimTex) {
-        float o = k.outlinePx / l.scale;
         Color oc = outlineColor;
         oc.a *= c.a;
         quad(k.rimTex, x - o, y - o, x + w + o, y + h + o, oc);

@@ -29,6 +29,9 @@ public:
     bool outline = false;
     Color outlineColor = Color::Bytes(43, 35, 64);
     float outlineWidth = 3;  // canvas units
+    // A text wider than its box (a counter that grew to 100,000) is drawn smaller to fit it
+    // rather than spilling out; set wrap false with it, so the number stays on one line.
+    bool shrinkToFit = false;
 
     const std::string& text() const { return text_; }
     void SetText(std::string s) { text_ = std::move(s); }

@@ -175,39 +175,35 @@ struct Painter {
         }
     }
 
-    // A shut eye: a sleepy lash line curving down, with three lashes, on a faint lid.
-    void closedEye(double cx, double cy, double rx, double ry, const std::string& lid) {
-        s += ellipse(cx, cy, rx, ry, "fill=\"" + lid + "\" opacity=\"0.45\"");
-        double y = cy - ry * 0.05;
-        s += path("M" + num(cx - rx * 0.95) + " " + num(y) + " Q" + num(cx) + " " + num(y + ry * 0.9) + " " + num(cx + rx * 0.95) +
+    // A happy shut eye, as in a wink: an arch curving up, so the face smiles rather than sleeps.
+    void winkEye(double cx, double cy, double rx, double ry) {
+        double y = cy + ry * 0.25;
+        s += path("M" + num(cx - rx * 0.9) + " " + num(y) + " Q" + num(cx) + " " + num(y - ry * 1.2) + " " + num(cx + rx * 0.9) +
                       " " + num(y),
-                  line(4));
-        for (int i = 0; i < 3; ++i) {
-            double t = 0.25 + i * 0.25;
-            // Points on the curve, lashes pointing down and out.
-            double x = cx - rx * 0.95 + 2 * rx * 0.95 * t;
-            double yy = y + 2 * t * (1 - t) * ry * 0.9;
-            s += path("M" + num(x) + " " + num(yy) + " L" + num(x + (i - 1) * 3) + " " + num(yy + 6), line(2.6));
-        }
+                  line(4.5));
     }
 
-    // Two eyes side by side, looking ahead (to the right).
+    // Two eyes side by side, looking ahead (to the right). The second picture winks: it is the
+    // truck's icon in the race as well as its blink, so it must read as a happy face.
     void eyes(double cx, double cy, double rx, double ry) {
         double gap = rx * 2.25;
         std::string lid = lighter(L.body, 0.25);
         for (int i = 0; i < 2; ++i) {
             double x = cx + (i ? gap / 2 : -gap / 2);
-            bool shut = blink && (!L.wink || i == 1);
-            if (shut) closedEye(x, cy, rx, ry, lid);
-            else openEye(x, cy, rx, ry);
+            if (blink && i == 1) {
+                winkEye(x, cy, rx, ry);
+            } else {
+                openEye(x, cy, rx, ry);
+            }
         }
     }
 
     void mouth(double cx, double cy, double w) {
         // Cheeks first so the smile sits over them.
-        std::string cheek = "fill=\"#ff7fa8\" opacity=\"0.55\"";
+        // Nearly opaque: a see-through blush turns grey on a green or blue body.
+        std::string cheek = "fill=\"#ff9ab8\" opacity=\"0.9\"";
         s += ellipse(cx - w * 0.62, cy - 3, w * 0.2, w * 0.13, cheek);
-        int style = blink ? (L.mouth + 1) % 4 : L.mouth;
+        int style = blink ? (L.mouth == 0 ? 1 : L.mouth) : L.mouth;  // the winking face grins
         double l = cx - w / 2, r = cx + w / 2;
         if (style == 0) {
             s += path("M" + num(l) + " " + num(cy - 2) + " Q" + num(cx) + " " + num(cy + w * 0.5) + " " + num(r) + " " +
@@ -349,7 +345,7 @@ struct Painter {
             double r = std::min(15.0, z.h * 0.45);
             s += circle(cx, cy, r, paint("#ffffff", 3));
             s += "<text x=\"" + num(cx) + "\" y=\"" + num(cy + r * 0.45) + "\" font-family=\"Andika, DejaVu Sans, sans-serif\" " +
-                 "font-weight=\"bold\" font-size=\"" + num(r * 1.3) + "\" text-anchor=\"middle\" fill=\"" + darker(acc, 0.2) +
+                 "font-weight=\"bold\" font-size=\"" + num(r * 1.3) + "\" text-anchor=\"middle\" fill=\"" + std::string(kInk) +
                  "\">" + std::to_string(L.index % 99 + 1) + "</text>\n";
         } else if (d == "checker") {
             double sq = std::min(8.0, z.h / 3);
@@ -447,11 +443,13 @@ void gearFront(Painter& p) {
         }
         p.s += circle(212, 74, 13, paint("#ffd23f", 3)); // hose reel
         p.s += circle(212, 74, 5, paint(kChrome, 2.4));
-        // Ladder resting on two posts.
-        p.s += rect(40, 38, 8, 10, 1, paint("#8891a5", 2.6));
-        p.s += rect(190, 38, 8, 10, 1, paint("#8891a5", 2.6));
-        p.s += rect(10, 28, 214, 12, 4, paint("#ffffff", 3));
-        for (double x = 24; x < 222; x += 16) p.s += path("M" + num(x) + " 30 L" + num(x) + " 38", line(3));
+        // The fire engine's own mark: its ladder raised towards the rear on a turntable.
+        p.s += rect(196, 36, 30, 12, 4, paint("#8891a5", 2.6));
+        p.s += "<g transform=\"rotate(-9 214 38)\">\n";
+        p.s += rect(6, 28, 216, 13, 4, paint("#ffffff", 3));
+        for (double x = 20; x < 220; x += 16) p.s += path("M" + num(x) + " 30 L" + num(x) + " 39", line(3));
+        p.s += "</g>\n";
+        p.s += circle(214, 38, 6, paint(kChrome, 2.6));
         p.s += path("M232 36 L232 108", line(2.6));
         p.beacon(282, 20, "#ff3b3b", true);
         if (p.blink) p.beacon(282, 20, "#ffd23f", true);
@@ -490,6 +488,15 @@ void gearFront(Painter& p) {
         p.s += "<text x=\"110\" y=\"12\" font-family=\"Andika, DejaVu Sans, sans-serif\" font-weight=\"bold\" font-size=\"10\" "
                "text-anchor=\"middle\" fill=\"#2b2340\">SCHOOL</text>\n";
         if (p.blink) p.s += rect(64, 4, 92, 8, 4, "fill=\"#fff3a0\" opacity=\"0.5\"");
+        // The school bus's own mark: the red stop sign folded out at its side.
+        std::string oct;
+        for (int k = 0; k < 8; ++k) {
+            double a = (22.5 + 45 * k) * M_PI / 180;
+            oct += (k ? " L" : "M") + num(150 + 15 * std::cos(a)) + " " + num(86 + 15 * std::sin(a));
+        }
+        p.s += rect(162, 84, 10, 5, 2, paint(kChrome, 2.2));
+        p.s += path(oct + " Z", paint("#e8283c", 3));
+        p.s += rect(141, 84, 18, 4, 1.5, "fill=\"#ffffff\"");
     } else if (f == "dump") {
         // The bin takes the accent colour, but never plain white (it would look unpainted).
         std::string binColour = luminance(p.L.accent) > 0.9 ? std::string("#ffd23f") : p.L.accent;
@@ -546,6 +553,14 @@ void gearFront(Painter& p) {
         // A friendly leaf badge.
         p.s += path("M118 62 Q118 42 142 40 Q142 62 118 62 Z", paint("#5bd86b", 2.8));
         p.s += path("M118 62 Q128 52 136 46", line(2.2));
+        // The bin lorry's own mark: a wheelie bin lifted on its arms over the tail, tipping in.
+        p.s += path("M30 40 L22 20", line(6));
+        p.s += "<g transform=\"rotate(28 22 20)\">\n";
+        p.s += path("M8 -2 L36 -2 L33 34 L11 34 Z", paint("#4a6fa5", 3));
+        p.s += rect(5, -8, 34, 8, 3, paint("#34507d", 2.8));
+        p.s += path("M16 4 L16 28 M22 4 L22 28 M28 4 L28 28", line(2, "#34507d"));
+        p.s += circle(14, 36, 4, paint("#3d3552", 2.2));
+        p.s += "</g>\n";
         p.beacon(262, 34, "#ff9f1c", p.blink);
     } else if (f == "camper") {
         for (int i = 0; i < 2; ++i) {
@@ -560,6 +575,18 @@ void gearFront(Painter& p) {
         p.s += rect(180, 42, 20, 20, 6, paint(kGlass, 2.6));
         p.s += circle(202, 84, 2.5, "fill=\"" + std::string(kInk) + "\"");
         p.s += rect(100, 16, 70, 8, 3, paint("#8891a5", 2.6)); // roof rack
+        // The camper's own marks: a striped awning rolled over the windows, a surfboard on the rack.
+        p.s += path("M98 12 Q150 -2 186 10 Q150 8 98 16 Z", paint("#ffd23f", 2.8));
+        std::string aw = "M26 28 L164 28 L164 34";
+        for (int i = 5; i >= 0; --i) aw += " Q" + num(26 + i * 23 + 11.5) + " 42 " + num(26 + i * 23) + " 34";
+        aw += " Z";
+        std::string awId = p.newId();
+        p.s += "<clipPath id=\"" + awId + "\"><path d=\"" + aw + "\"/></clipPath>\n";
+        p.s += path(aw, "fill=\"#ffffff\"");
+        p.s += "<g clip-path=\"url(#" + awId + ")\">\n";
+        for (int i = 0; i < 6; i += 2) p.s += rect(26 + i * 23, 26, 23, 20, 0, "fill=\"" + p.L.accent + "\"");
+        p.s += "</g>\n";
+        p.s += path(aw, line(2.8));
         p.s += rect(10, 28, 10, 60, 2, line(2.4));               // rear ladder
         for (double y = 38; y < 88; y += 12) p.s += path("M10 " + num(y) + " L20 " + num(y), line(2.4));
     } else if (f == "mixer") {
@@ -640,7 +667,18 @@ std::string truckSvg(const nlohmann::json& car, int index, bool blink) {
     // Soft highlight along the top and a darker sill along the bottom give the body some volume.
     p.s += path(body, "fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.35\" stroke-width=\"10\" transform=\"translate(3 5)\"");
     p.s += rect(0, 112, kW, 20, 0, "fill=\"" + darker(prize ? std::string("#e59400") : p.L.body, 0.22) + "\"");
-    p.decoration(fam.deco);
+    // Decorations keep clear of the face: around the eyes and the mouth with its cheeks the body
+    // shows plain, so a face never has stars or flames running across it.
+    {
+        const double w = face.mw * 1.25, mx = face.mx - 2;
+        std::string mid = p.newId();
+        p.s += "<mask id=\"" + mid + "\">" + rect(0, 0, kW, kH, 0, "fill=\"#ffffff\"") +
+               ellipse(mx - 0.15 * w, face.my + 0.1 * w, 0.95 * w, 0.62 * w, "fill=\"#000000\"") +
+               ellipse(face.ex, face.ey, face.erx * 4.0, face.ery * 1.9, "fill=\"#000000\"") + "</mask>\n";
+        p.s += "<g mask=\"url(#" + mid + ")\">\n";
+        p.decoration(fam.deco);
+        p.s += "</g>\n";
+    }
     // Wheel-well trims.
     for (double x : {kRearX, kFrontX}) {
         p.s += circle(x, kWheelY, kArch + 3.5, "fill=\"none\" stroke=\"" + std::string(kInk) + "\" stroke-width=\"11\"");

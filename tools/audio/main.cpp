@@ -1,5 +1,9 @@
 // sfxgen render --lib LIB.json --source SRC.json --name NAME --out FILE(.wav|.ogg) --meta META.json
 // sfxgen manifest --out MANIFEST.json META.json...
+// sfxgen loudness FILE...       prints each file's integrated loudness in LUFS
+#include <sndfile.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace {
@@ -67,6 +72,26 @@ int manifest(const std::string& out, const std::vector<std::string>& metas) {
     return 0;
 }
 
+sfx::Audio readAudio(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
+    sfx::Audio a;
+    a.channels = info.channels;
+    a.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
+    a.samples.resize(std::size_t(sf_readf_float(f, a.samples.data(), info.frames)) * std::size_t(info.channels));
+    sf_close(f);
+    return a;
+}
+
+int loudness(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        sfx::Audio a = readAudio(file);
+        std::printf("%7.1f LUFS  %s\n", sfx::integratedLoudness(a.samples, a.channels, sfx::kRate), file.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +108,7 @@ int main(int argc, char** argv) {
                 rest.push_back(a);
         }
         if (cmd == "render") return render(opt);
+        if (cmd == "loudness") return loudness(rest);
         if (cmd == "manifest") {
             if (!opt.count("--out")) throw std::runtime_error("missing --out");
             return manifest(opt.at("--out"), rest);

@@ -1,5 +1,7 @@
 #include "synth.h"
 
+#include "loudness.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -659,14 +661,16 @@ Pattern parsePattern(const json& j, int beatsPerBar, const std::string& where) {
 Clip parseClip(const json& lib, const json& src, const std::string& name) {
     const std::string where = name;
     checkKeys(src, where,
-              {"channels", "peak_db", "tempo", "beats_per_bar", "swing", "loop", "loop_mode", "length",
-               "crossfade", "echo", "instruments", "notes", "patterns", "arrangement"});
+              {"channels", "peak_db", "loudness_lufs", "tempo", "beats_per_bar", "swing", "loop", "loop_mode",
+               "length", "crossfade", "echo", "instruments", "notes", "patterns", "arrangement"});
     Clip clip;
     clip.name = name;
     clip.channels = int(num(src, "channels", 1, where));
     if (clip.channels != 1 && clip.channels != 2) fail(where, "channels must be 1 or 2");
     clip.peakDb = num(src, "peak_db", -1.0, where);
     if (clip.peakDb > -0.1) fail(where, "peak_db must leave headroom below full scale");
+    clip.loudness = num(src, "loudness_lufs", kEffectLoudness, where);
+    if (clip.loudness > -6 || clip.loudness < -40) fail(where, "loudness_lufs must lie between -40 and -6");
     clip.length = num(src, "length", 0.0, where);
     clip.crossfade = num(src, "crossfade", clip.crossfade, where);
     if (src.value("loop", false)) {
@@ -854,6 +858,25 @@ Clip parseClip(const json& lib, const json& src, const std::string& name) {
     return clip;
 }
 
+// Brings the clip to its loudness: a gain, and where that would push a peak over the ceiling, the
+// limiter holds it there; a few rounds settle both.
+void normaliseLoudness(std::vector<double>& out, int ch, const Clip& clip) {
+    const double ceiling = std::pow(10.0, clip.peakDb / 20.0);
+    for (int round = 0; round < 8; ++round) {
+        const double l = integratedLoudness(out, ch, kRate);
+        if (!std::isfinite(l)) fail(clip.name, "has no measurable loudness");
+        if (std::abs(l - clip.loudness) < 0.05) break;
+        const double g = std::pow(10.0, (clip.loudness - l) / 20.0);
+        for (double& v : out) v *= g;
+        limitPeaks(out, ch, kRate, ceiling, clip.loop != LoopMode::None);
+    }
+    // Whatever the rounds left, the peak stays under the ceiling.
+    double peak = 0;
+    for (double v : out) peak = std::max(peak, std::abs(v));
+    if (peak > ceiling)
+        for (double& v : out) v *= ceiling / peak;
+}
+
 Audio render(const Clip& clip) {
     const int ch = clip.channels;
     double end = 0;
@@ -973,11 +996,11 @@ Audio render(const Clip& clip) {
     double peak = 0;
     for (double v : out) peak = std::max(peak, std::abs(v));
     if (peak < 1e-6) fail(clip.name, "renders silent");
-    const double g = std::pow(10.0, clip.peakDb / 20.0) / peak;
+    normaliseLoudness(out, ch, clip);
     Audio a;
     a.channels = ch;
     a.samples.resize(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) a.samples[i] = float(out[i] * g);
+    for (std::size_t i = 0; i < out.size(); ++i) a.samples[i] = float(out[i]);
     return a;
 }
 

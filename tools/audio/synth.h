@@ -13,6 +13,8 @@
 namespace sfx {
 
 constexpr int kRate = 44100;
+// Every effect is brought to one loudness (LUFS, integrated); music sources ask for theirs.
+constexpr double kEffectLoudness = -14.0;
 
 // Every source problem is reported with where it happened; a typo must never turn into silence.
 struct SourceError : std::runtime_error {
@@ -74,7 +76,8 @@ enum class LoopMode { None, Fold, Crossfade };
 struct Clip {
     std::string name;
     int channels = 1;
-    double peakDb = -1.0;
+    double peakDb = -1.0;   // ceiling of the peaks
+    double loudness = kEffectLoudness;  // LUFS
     LoopMode loop = LoopMode::None;
     double length = 0;  // seconds; 0 = up to the end of the last sound (effects only)
     double crossfade = 0.2;

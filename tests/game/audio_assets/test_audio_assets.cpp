@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "loudness.h"
+#include "synth.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -154,7 +157,7 @@ TEST(AudioAssets, LevelsAreNormalisedWithoutClipping) {
             EXPECT_LE(dB(peak), -3.0);
             EXPECT_GE(dB(peak), -12.0);
         } else {
-            EXPECT_GE(dB(peak), -3.0) << "not normalised";
+            EXPECT_GE(dB(peak), -12.0) << "not normalised";  // loudness sets the level; see below
         }
         EXPECT_GT(dB(rms(c.audio, 0, c.audio.frames())), -38.0) << "too quiet to hear";
     }
@@ -211,6 +214,72 @@ TEST(AudioAssets, LoopsJoinWithoutAClick) {
         const double level = dB(rms(a, 0, n));
         EXPECT_GT(dB(rms(a, n - w, n)), level - (c.music() ? 10.0 : 3.0)) << "end";
         EXPECT_GT(dB(rms(a, 0, w)), level - (c.music() ? 10.0 : 3.0)) << "start";
+    }
+}
+
+double loudnessOf(const Clip& c) { return sfx::integratedLoudness(c.audio.samples, c.audio.channels, c.audio.rate); }
+
+// The share of a clip's energy a second-order filter lets through (RBJ low or high pass, Q 0.707).
+double energyShare(const Decoded& d, double hz, bool high) {
+    const double w = 2 * M_PI * hz / d.rate, alpha = std::sin(w) / (2 * 0.7071), cw = std::cos(w);
+    const double b1 = high ? -(1 + cw) : 1 - cw, b0 = high ? (1 + cw) / 2 : (1 - cw) / 2, b2 = b0;
+    const double a0 = 1 + alpha, a1 = -2 * cw, a2 = 1 - alpha;
+    double total = 0, passed = 0;
+    for (int c = 0; c < d.channels; ++c) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = 0; i < d.frames(); ++i) {
+            const double x = d.at(i, c);
+            const double y = (b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            total += x * x;
+            passed += y * y;
+        }
+    }
+    return total > 0 ? passed / total : 0;
+}
+
+TEST(AudioAssets, EffectsShareOneLoudnessAndTheMusicSitsUnderThem) {
+    double effects = 0, lowMusic = 1e9, highMusic = -1e9, music = 0;
+    int nEffects = 0, nMusic = 0;
+    for (const Clip& c : clips()) {
+        const double l = loudnessOf(c);
+        if (c.music()) {
+            lowMusic = std::min(lowMusic, l), highMusic = std::max(highMusic, l);
+            music += l, ++nMusic;
+        } else {
+            EXPECT_NEAR(l, sfx::kEffectLoudness, 2.0) << c.name << " is out of step with the other sounds";
+            effects += l, ++nEffects;
+        }
+    }
+    ASSERT_GT(nEffects, 0);
+    ASSERT_EQ(nMusic, 3);
+    EXPECT_LE(highMusic - lowMusic, 1.0) << "a track jumps out when the next one starts";
+    const double under = effects / nEffects - music / nMusic;
+    EXPECT_GE(under, 6.0) << "the music drowns the effects";
+    EXPECT_LE(under, 10.0) << "the music is lost under the effects";
+}
+
+TEST(AudioAssets, GoIsAtLeastAsLoudAsTheBeepsBeforeIt) {
+    const Clip* go = find("race/count_go");
+    ASSERT_NE(go, nullptr);
+    for (const char* beep : {"race/count1", "race/count2", "race/count3"}) {
+        ASSERT_NE(find(beep), nullptr) << beep;
+        EXPECT_GE(loudnessOf(*go), loudnessOf(*find(beep))) << beep;
+    }
+}
+
+TEST(AudioAssets, APhoneSpeakerCarriesTheEngineAndThePopsThump) {
+    // A phone's speaker gives little below about 250 Hz: the engine must live above it, even idling
+    // at the lowest pitch the race plays it at (1.5, which lifts every frequency by half)...
+    const Clip* engine = find("race/engine");
+    ASSERT_NE(engine, nullptr);
+    const double idle = 1.5;
+    EXPECT_GE(energyShare(engine->audio, 250 / idle, true), 0.5) << "the engine hums where a phone cannot play it";
+    EXPECT_LE(energyShare(engine->audio, 100 / idle, false), 0.1) << "the engine's energy is under 100 Hz";
+    // ...while a balloon's burst still has a body under its snap, not just a thin ting.
+    for (const char* pop : {"bonus/pop", "race/balloon"}) {
+        ASSERT_NE(find(pop), nullptr) << pop;
+        EXPECT_GE(energyShare(find(pop)->audio, 400, false), 0.25) << pop << " has no thump";
     }
 }
 

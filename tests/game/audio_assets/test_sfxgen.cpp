@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace {
@@ -90,6 +91,7 @@ TEST(Sfxgen, SourceMistakesAreErrorsNotSilence) {
           {"notes", {{{"inst", "z"}}}}}},
         {"unknown wave", {{"instruments", {{"z", {{"wave", "sinus"}}}}}, {"notes", {{{"inst", "z"}}}}}},
         {"no headroom", {{"peak_db", 0}, {"notes", {{{"inst", "x"}}}}}},
+        {"louder than any sound should be", {{"loudness_lufs", 0}, {"notes", {{{"inst", "x"}}}}}},
         {"loop without length", {{"loop", true}, {"notes", {{{"inst", "x"}}}}}},
     };
     for (const Case& c : cases) EXPECT_THROW(sfx::parseClip(lib, c.src, "t"), sfx::SourceError) << c.what;
@@ -135,16 +137,45 @@ TEST(Sfxgen, CrossfadedLoopRunsOnAcrossTheSeam) {
     EXPECT_GT(std::abs(a.samples[10]), 0.05f) << "the attack of the first note must not show at the seam";
 }
 
-TEST(Sfxgen, OneShotIsNormalisedAndFaded) {
+TEST(Sfxgen, OneShotIsBroughtToItsLoudnessAndFaded) {
     json src = {{"peak_db", -1}, {"notes", {{{"t", 0}, {"inst", "tone"}, {"note", "A4"}, {"dur", 0.2}}}}};
     sfx::Audio a = sfx::render(clipOf(src));
     float peak = 0;
     for (float v : a.samples) peak = std::max(peak, std::abs(v));
-    EXPECT_NEAR(20 * std::log10(peak), -1.0, 0.01);
+    EXPECT_NEAR(sfx::integratedLoudness(a.samples, 1, sfx::kRate), sfx::kEffectLoudness, 0.2);
+    EXPECT_LE(20 * std::log10(peak), -1.0 + 0.01);
     EXPECT_FLOAT_EQ(a.samples.front(), 0.0f);
     EXPECT_LT(std::abs(a.samples.back()), 1e-4f);
     // Ends where the release does, not seconds later.
     EXPECT_LT(double(a.frames()) / sfx::kRate, 0.2 + 0.3 + 0.05);
+}
+
+TEST(Sfxgen, LoudnessReadsAsTheStandardMeterDoes) {
+    // A 997 Hz sine at −20 dBFS peak in one channel reads −23.0 LUFS (BS.1770's calibration);
+    // a short one (under one gating block) the same, and silence reads as nothing.
+    for (double seconds : {3.0, 0.25}) {
+        std::vector<float> sine(std::size_t(seconds * sfx::kRate));
+        for (std::size_t i = 0; i < sine.size(); ++i)
+            sine[i] = float(0.1 * std::sin(2 * M_PI * 997.0 * double(i) / sfx::kRate));
+        EXPECT_NEAR(sfx::integratedLoudness(sine, 1, sfx::kRate), -23.0, 0.15) << seconds << " s";
+    }
+    EXPECT_LT(sfx::integratedLoudness(std::vector<float>(sfx::kRate, 0.0f), 1, sfx::kRate), -70.0);
+}
+
+TEST(Sfxgen, APeakyClipReachesItsLoudnessUnderTheCeiling) {
+    // A sharp click before a quiet tone: a plain gain to the loudness would clip the click, so
+    // the limiter holds it, and the source's own loudness is honoured.
+    json src = {{"peak_db", -1},
+                {"loudness_lufs", -12},
+                {"instruments", {{"click", {{"wave", "noise"}, {"env", {{"a", 0.0005}, {"d", 0.004}, {"s", 0}, {"r", 0.002}}}}}}},
+                {"notes",
+                 {{{"t", 0}, {"inst", "click"}, {"dur", 0.01}},
+                  {{"t", 0.02}, {"inst", "tone"}, {"note", "A4"}, {"dur", 0.6}, {"vel", 0.05}}}}};
+    sfx::Audio a = sfx::render(clipOf(src));
+    float peak = 0;
+    for (float v : a.samples) peak = std::max(peak, std::abs(v));
+    EXPECT_NEAR(sfx::integratedLoudness(a.samples, 1, sfx::kRate), -12.0, 0.3);
+    EXPECT_LE(20 * std::log10(peak), -1.0 + 0.01);
 }
 
 }  // namespace

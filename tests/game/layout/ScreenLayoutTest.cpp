@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 
 using namespace platform;
@@ -47,6 +51,13 @@ void CheckRace(Harness& game, const std::string& shape) {
     game.Tap("Pause");
     game.RunFrames(2);
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << shape << ", paused";
+    {
+        // The pause dims the whole race, whatever the shape.
+        Vec2 c[4];
+        game.Get("Dim").GetComponent<RectTransform>()->GetWorldCorners(c);
+        EXPECT_TRUE(c[0].x <= 0.5f && c[0].y <= 0.5f && c[2].x >= Screen::width() - 0.5f && c[2].y >= Screen::height() - 0.5f)
+            << shape << ": the pause dim leaves the screen's edges bright";
+    }
     game.Tap("Resume");
     game.RunFrames(2);
     // Straight to the line: the results are what is checked, not the drive.
@@ -68,6 +79,10 @@ TEST(ScreenLayout, TheCheckFindsAControlOffScreenAndTwoThatOverlap) {
             ui::MakeButton(c, "Left", nullptr, {-600, -300}, {200, 200});
             ui::MakeButton(c, "Over", nullptr, {-500, -300}, {200, 200});
             ui::Place(ui::MakeButton(c, "Placed", nullptr, {}, {150, 150}), ui::Anchor::TopRight);
+            // A list scrolls: its items count only where its view shows them.
+            ScrollRect& list = ui::MakeScrollArea(c, "List", {0, -420}, {600, 130}, {3000, 130});
+            ui::MakeButton(list.content->gameObject(), "HalfOut", nullptr, {300, 0}, {120, 120});
+            ui::MakeButton(list.content->gameObject(), "FarOut", nullptr, {1400, 0}, {120, 120});
         });
     });
     {
@@ -134,3 +149,32 @@ TEST(ScreenLayout, TheStatisticsFitEveryShape) {
         EXPECT_THAT(LayoutFaults({{"StatPlate0", "StatPlate1", "StatPlate2", "StatPlate3"}, {}}), IsEmpty()) << shape.name;
     }
 }
+
+namespace {
+
+std::vector<std::string> AllScenes() {
+    Harness probe;  // registers the game's scenes
+    auto names = SceneManager::RegisteredScenes();
+    names.erase(std::remove(names.begin(), names.end(), ""), names.end());
+    return names;
+}
+
+class EveryScreen : public ::testing::TestWithParam<std::string> {};
+
+// Every screen as it opens, at each shape: its controls stay on the visible screen and no two tap
+// areas overlap. (Moments further in are checked per screen above.)
+TEST_P(EveryScreen, OpensWithEveryControlOnScreenAndNoTwoTapAreasOverlapping) {
+    for (const ScreenShape& shape : kScreenShapes) {
+        Harness game(On(shape));
+        game.Start(GetParam());
+        game.RunSeconds(1.5);
+        LayoutCheck check;
+        check.ignore = {"Balloon*"};  // balloons fly about on purpose
+        check.skipParked = true;
+        EXPECT_THAT(LayoutFaults(check), IsEmpty()) << GetParam() << " at " << shape.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryScreen, ::testing::ValuesIn(AllScenes()), [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/ScaleToFit.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
@@ -120,5 +121,43 @@ TEST_F(UiAnchor, APlacedBoxFollowsItsCornerWhenTheScreenChangesShape) {
         const Gaps g = GapsOf(*Get("Pause").GetComponent<RectTransform>(), scale);
         EXPECT_NEAR(g.right, ui::kSafeMargin, 0.05) << shape.w << "x" << shape.h;
         EXPECT_NEAR(g.top, ui::kSafeMargin, 0.05) << shape.w << "x" << shape.h;
+    }
+}
+
+TEST_F(UiAnchor, ABackgroundCoversEveryShapeAndKeepsItsAspect) {
+    for (const Shape& shape : kShapes) {
+        Screen::SetSize(shape.w, shape.h);
+        Load([&](Scene& s) { ui::Cover(ui::MakeRect(ui::MakeCanvas(s), "Bg"), {1920, 1080}); });
+        const auto& rt = *Get("Bg").GetComponent<RectTransform>();
+        Vec2 c[4];
+        rt.GetWorldCorners(c);
+        const std::string what = std::to_string(shape.w) + "x" + std::to_string(shape.h);
+        EXPECT_LE(c[0].x, 0.5f) << what;
+        EXPECT_LE(c[0].y, 0.5f) << what;
+        EXPECT_GE(c[2].x, shape.w - 0.5f) << what;
+        EXPECT_GE(c[2].y, shape.h - 0.5f) << what;
+        EXPECT_NEAR((c[2].x - c[0].x) / (c[2].y - c[0].y), 1920.f / 1080.f, 0.01) << what << ": not stretched";
+    }
+}
+
+TEST_F(UiAnchor, AWideFieldShrinksOnANarrowScreenFromItsBottomEdge) {
+    struct Case {
+        Shape shape;
+        float scale;
+    } cases[] = {{{1920, 1080}, 1}, {{2400, 1080}, 1}, {{1440, 1080}, 0.9038f}};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.shape.w, c.shape.h);
+        Load([&](Scene& s) {
+            RectTransform& field = ui::MakeRect(ui::MakeCanvas(s), "Field");
+            field.pivot = {0.5f, 0};
+            field.Stretch();
+            field.gameObject().AddComponent<ScaleToFit>().size = {1840, 0.01f};
+        });
+        Frame();
+        const auto& rt = *Get("Field").GetComponent<RectTransform>();
+        EXPECT_NEAR(rt.transform().localScale().x, c.scale, 0.002) << c.shape.w;
+        Vec2 corners[4];
+        rt.GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].y, 0, 0.5) << "the bottom edge stays on the screen's bottom";
     }
 }

@@ -167,6 +167,30 @@ TEST_F(UiDraw, TextAlignmentPlacesTheBlockInItsBox) {
     }
 }
 
+// A counter that outgrew its box is drawn smaller inside it; without the setting it spills over.
+TEST_F(UiDraw, ShrinkToFitKeepsALongNumberInsideItsBox) {
+    for (bool shrink : {true, false}) {
+        Load([&](Scene& s) {
+            Text& t = ui::MakeText(ui::MakeCanvas(s), "T", "1,234,567", {0, 0}, {300, 200}, 120);
+            t.wrap = false;
+            t.shrinkToFit = shrink;
+            t.outline = true;
+        });
+        render::FrameImage f = render::CaptureFrame();
+        int inside = 0, outside = 0;
+        for (int y = 440; y < 640; y += 2)
+            for (int x = 0; x < 1920; x += 2) {
+                if (IsBlack(f.At(x, y))) continue;
+                (x >= 810 && x < 1110 ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 200) << "shrink " << shrink;
+        if (shrink)
+            EXPECT_EQ(outside, 0);
+        else
+            EXPECT_GT(outside, 200);
+    }
+}
+
 // Numbers in French and Czech use no-break spaces; the shipped font must have them.
 TEST(UiFont, ShippedFontHasTheNoBreakSpaces) {
     auto path = AssetPath("fonts/Andika-Regular.ttf");
