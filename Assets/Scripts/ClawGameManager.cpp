@@ -71,6 +71,7 @@ void ClawGameManager::Award(int GrabID) {
     const int n = setTruckID[GrabID];
     if (n < static_cast<int>(CarSplit.size())) CarSplit[n] = "1";
     CarString = JoinList(CarSplit);
+    const platform::PrefsBatch batch;  // the truck won and its selection land together
     PlayerPrefs::SetString("CarString", CarString);
     // 3. And it is the truck of the next race.
     PlayerPrefs::SetInt("TruckID", n);
