@@ -162,6 +162,8 @@ void SelectCar::DoTruck(int TruckTap) {
         CarSplit.Own(k);
         MarkOwned(k);
         PlayClip(2);
+        // The stars paid, the truck unlocked and the quest count land together.
+        const platform::PrefsBatch batch;
         PlayerPrefs::SetInt("Stars", Stars);
         PlayerPrefs::SetString("CarString", CarSplit.Join());
         SetQuest("8", 1, 1);
@@ -284,9 +286,12 @@ void SelectCar::GoToScene(std::string SceneName) {
     StopAllRoutines();
     AllowTap = false;
     // 2. Leaving this screen ends any event race.
-    PlayerPrefs::SetInt("EventCar", -1);
-    PlayerPrefs::SetInt("TruckID", TruckID);
-    PlayerPrefs::SetInt("PageID", PageID);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("EventCar", -1);
+        PlayerPrefs::SetInt("TruckID", TruckID);
+        PlayerPrefs::SetInt("PageID", PageID);
+    }
     // 3.
     StartRoutine(RaceFlow::GoScene(SceneName, NextLevel, true));
     PlayClip(1);

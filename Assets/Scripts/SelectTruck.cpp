@@ -284,6 +284,8 @@ void SelectTruck::BuyContent() {
     Stars -= price;
     ShowStars();
     Unlock(k, SelectType, p);
+    // The stars paid and the item unlocked land together.
+    const platform::PrefsBatch batch;
     PlayerPrefs::SetInt("Stars", Stars);
     PlayerPrefs::SetString(kFlagKeys[SelectType], FlagsOf(SelectType).Join(SelectType == 0 ? -1 : NumItems));
 }
@@ -336,12 +338,15 @@ void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0]
 void SelectTruck::GoToScene(std::string SceneName) {
     if (!AllowScroll) return;
     // Only choices are saved: a locked truck that was only looked at is not.
-    PlayerPrefs::SetInt("WheelID", WheelTmp);
-    PlayerPrefs::SetInt("AntenaID", AntenaTmp);
-    PlayerPrefs::SetInt("TruckID", TruckTmp);
-    PlayerPrefs::SetInt("PageIDA", tmpPageIDA);
-    PlayerPrefs::SetInt("PageIDB", tmpPageIDB);
-    PlayerPrefs::SetInt("PageIDC", tmpPageIDC);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("WheelID", WheelTmp);
+        PlayerPrefs::SetInt("AntenaID", AntenaTmp);
+        PlayerPrefs::SetInt("TruckID", TruckTmp);
+        PlayerPrefs::SetInt("PageIDA", tmpPageIDA);
+        PlayerPrefs::SetInt("PageIDB", tmpPageIDB);
+        PlayerPrefs::SetInt("PageIDC", tmpPageIDC);
+    }
     AllowScroll = false;
     StartRoutine(RaceFlow::GoScene(SceneName, NextLevel, false));
     PlayClip(1);

@@ -115,6 +115,8 @@ void WheelAntena::TapWheel(int myWheelID) {
         PlayClip(4);
         MarkOwned(true, w);
         WheelSplit.Own(w);
+        // The wheels unlocked, the stars paid and the quest count land together.
+        const platform::PrefsBatch batch;
         PlayerPrefs::SetString("WheelString", WheelSplit.Join(kItems));
         PlayerPrefs::SetInt("Stars", Stars);
         SetQuest("9", 1, 1);
@@ -144,6 +146,7 @@ void WheelAntena::TapAntena(int myAntenaID) {
         PlayClip(4);
         MarkOwned(false, a);
         AntenaSplit.Own(a);
+        const platform::PrefsBatch batch;
         PlayerPrefs::SetString("AntenaString", AntenaSplit.Join(kItems));
         PlayerPrefs::SetInt("Stars", Stars);
         SetQuest("10", 1, 1);
@@ -201,8 +204,11 @@ void WheelAntena::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg, T
 
 void WheelAntena::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
-    PlayerPrefs::SetInt("WheelID", WheelID);
-    PlayerPrefs::SetInt("AntenaID", AntenaID);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("WheelID", WheelID);
+        PlayerPrefs::SetInt("AntenaID", AntenaID);
+    }
     StopAllRoutines();
     AllowTap = false;
     PlayClip(1);

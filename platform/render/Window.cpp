@@ -5,6 +5,10 @@
 #include <map>
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define BRUM_DRIVER_ALLOCATIONS_IGNORED 1
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -114,6 +118,14 @@ void SetIcon() {
     SDL_FreeSurface(icon);
 }
 
+// The display's drivers keep what they allocate in the window's calls until they are unloaded at
+// exit, where the leak checker can no longer name them to match its suppressions.
+struct DriverAllocations {
+#ifdef BRUM_DRIVER_ALLOCATIONS_IGNORED
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& o) {
@@ -124,6 +136,7 @@ bool Window::Open(const WindowOptions& o) {
         g.vp = {0, 0, Screen::width(), Screen::height()};
         return true;
     }
+    [[maybe_unused]] DriverAllocations ignored;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The software renderer shows its picture straight in the window: no OpenGL upload behind it
@@ -175,6 +188,7 @@ bool Window::Open(const WindowOptions& o) {
 }
 
 void Window::Close() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (g.haptic) {
         Vibration::SetBackend(nullptr);
         SDL_HapticClose(g.haptic);
@@ -207,6 +221,7 @@ bool Window::accelerated() { return g.accelerated; }
 std::string Window::rendererName() { return g.rendererName; }
 
 void Window::PumpEvents() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (!IsOpen()) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -262,6 +277,7 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (!IsOpen()) return;
     SDL_RenderSetViewport(g.ren, nullptr);
     SDL_RenderSetClipRect(g.ren, nullptr);
