@@ -26,23 +26,6 @@ Image& Backdrop(Canvas& canvas, const std::string& sprite) {
     return bg;
 }
 
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = ui::MakeText(parent, name, text, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.outline = true;
-    t.outlineWidth = 4;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
-
 RectTransform& MakeStage(Canvas& canvas) {
     canvas.UpdateLayout();
     const Vec2 visible = canvas.rectTransform().size();
