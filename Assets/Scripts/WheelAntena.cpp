@@ -2,6 +2,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -29,8 +30,7 @@ T* At(const std::vector<T*>& v, int i) {
 }  // namespace
 
 void WheelAntena::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void WheelAntena::ShowStars() {
