@@ -132,7 +132,7 @@ UnlockLook MakeUnlockPanel(GameObject& root, const std::string& message) {
     Text& adText = Label(g, "WatchAdText", Localization::Get("MainTable", "AdUnlock"), {0, -250}, {900, 80}, 50);
     adText.color = Color::Bytes(255, 210, 60);
     u.adText = &adText.gameObject();
-    u.close = &ui::MakeButton(g, "CloseShop", Sprite::Find("ads/close"), {440, 250}, {140, 145});
+    u.close = &ui::MakeButton(g, "CloseUnlock", Sprite::Find("ads/close"), {440, 250}, {140, 145});
     return u;
 }
 

@@ -65,7 +65,8 @@ struct TruckLook {
 TruckLook MakeTruck(platform::GameObject& parent, const std::string& name, platform::Vec2 pos, float unitsPerMetre);
 
 // The unlock panel "UnlockPanel": a card with a message, the watch-advert button "WatchAd" and the
-// close button "CloseShop"; starts hidden and letting fingers through.
+// close button "CloseUnlock" (the car selection's star window has "CloseShop"); starts hidden and
+// letting fingers through.
 struct UnlockLook {
     platform::CanvasGroup* group = nullptr;
     platform::Text* message = nullptr;
