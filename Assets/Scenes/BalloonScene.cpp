@@ -81,20 +81,23 @@ void BuildBalloon(Scene& scene) {
     }
 
     // The star counter, top left: a big star on a dark plate with the total.
-    ui::Place(Plate(root, "StarPlate", {}, {400, 124}), ui::Anchor::TopLeft, {35, 8});
+    // Both top corners keep clear of the banner advert the end of the round shows.
+    const float starDrop = BannerDrop(canvas, ui::kSafeMargin + 35 + 385);
+    ui::Place(Plate(root, "StarPlate", {}, {385, 124}), ui::Anchor::TopLeft, {35, 8 + starDrop});
     Image& target = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
-    ui::Place(target, ui::Anchor::TopLeft);
+    ui::Place(target, ui::Anchor::TopLeft, {0, starDrop});
     pop.starTarget = target.rectTransform();
-    pop.starTxt = &Label(root, "StarText", "0", {}, {320, 110}, 76, TextAnchor::MiddleLeft);
-    ui::Place(*pop.starTxt, ui::Anchor::TopLeft, {125, 15});
+    pop.starTxt = &Label(root, "StarText", "0", {}, {290, 110}, 76, TextAnchor::MiddleLeft);
+    ui::Place(*pop.starTxt, ui::Anchor::TopLeft, {125, 15 + starDrop});
 
     // The rewarded advert offer, top right: the TV button and what it pays.
+    const float watchDrop = BannerDrop(canvas, ui::kSafeMargin + 250);
     Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {}, {250, 208});
-    ui::Place(watch, ui::Anchor::TopRight);
+    ui::Place(watch, ui::Anchor::TopRight, {0, watchDrop});
     watch.onClick = [&pop] { pop.WatchAd(); };
     Pulse(watch.gameObject(), 0.06f, 1.4f);
     Image& pays = Plate(root, "WatchAdStars", {}, {240, 92});
-    ui::Place(pays, ui::Anchor::TopRight, {5, 218});
+    ui::Place(pays, ui::Anchor::TopRight, {5, 218 + watchDrop});
     Picture(pays.gameObject(), "WatchAdStar", "bonus/star", {-72, 2}, {84, 84});
     Label(pays.gameObject(), "WatchAdStarsText", "+500", {30, 0}, {160, 86}, 54);
     pop.ShowAdPopup = {&watch.gameObject(), &pays.gameObject()};

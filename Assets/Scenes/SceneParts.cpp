@@ -1,11 +1,15 @@
 #include "Scenes/SceneParts.h"
 
 #include "Scripts/LocalizedText.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace game::scene_parts {
@@ -66,6 +70,13 @@ Image& ParkedTruck(GameObject& root) {
     for (float x : {-92.f, 92.f})
         Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
     return car;
+}
+
+float BannerDrop(Canvas& canvas, float reach) {
+    canvas.UpdateLayout();
+    const ads::AdSize banner = ads::AdSize::Banner();
+    const float beside = (canvas.rectTransform().size().x - banner.width * ads::kCanvasUnitsPerDp) / 2;
+    return reach > beside ? banner.height * ads::kCanvasUnitsPerDp + 15 - ui::kSafeMargin : 0;
 }
 
 Button& PictureButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,

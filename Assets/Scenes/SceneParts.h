@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 
 namespace platform {
+class Canvas;
 class GameObject;
 class Image;
 }  // namespace platform
@@ -38,6 +39,10 @@ platform::Image& Plate(platform::GameObject& parent, const std::string& name, pl
 void Pulse(platform::GameObject& g, float amount, float seconds);
 // The menu truck "MenuCar", parked bottom left on its wheels (truck pictures come without them).
 platform::Image& ParkedTruck(platform::GameObject& root);
+// The top banner advert takes the middle of the top edge. A top-corner control reaching `reach`
+// units in from its side edge would pass under it on a narrow screen: this is how much further down
+// it goes to sit just below the banner (0 where it fits beside it).
+float BannerDrop(platform::Canvas& canvas, float reach);
 // A picture button (shape kept); its onClick is the caller's.
 platform::Button& PictureButton(platform::GameObject& parent, const std::string& name,
                                 const std::string& sprite, platform::Vec2 pos, platform::Vec2 size);
