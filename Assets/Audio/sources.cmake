@@ -80,6 +80,13 @@ set(BRUM_AUDIO_CLIPS
     claw/grabbed.wav
     claw/top.wav
     claw/win.wav
+    # Memory eggs, jigsaw, rock-paper-scissors.
+    eggs/crack.wav
+    eggs/nomatch.wav
+    jigsaw/snap.wav
+    jigsaw/wrong.wav
+    rps/throw.wav
+    rps/lose.wav
     # Music.
     music/track0.ogg
     music/track1.ogg

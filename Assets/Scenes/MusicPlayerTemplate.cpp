@@ -11,8 +11,7 @@ using namespace platform;
 GameObject& MakeMusicPlayer(Scene& scene, GameObject* parent) {
     const AudioClip* tracks[] = {AudioClip::Load("music/track0"), AudioClip::Load("music/track1"),
                                  AudioClip::Load("music/track2")};
-    // The first track is decoded while the start-up screen waits; the others in their track-change gap.
-    tracks[0]->Preload();
+    // Nothing is decoded here: the tracks stream from their files once the menu starts the music.
     auto& obj = scene.CreateObject("MusicPlayer", parent);
     // The tag first: the player looks for its twin by tag as soon as it wakes.
     obj.SetTag("Music");

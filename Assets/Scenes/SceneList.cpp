@@ -3,13 +3,16 @@
 #include "Scenes/BalloonScene.h"
 #include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
+#include "Scenes/EggsScene.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/MazeDropScene.h"
-#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/GarageScene.h"
+#include "Scenes/JigsawScene.h"
+#include "Scenes/MazeDropScene.h"
 #include "Scenes/MenuScene.h"
+#include "Scenes/MiniBalloonScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/RpsScene.h"
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/SelectTruckScene.h"
 #include "Scenes/StartupScenes.h"
@@ -30,6 +33,9 @@ void RegisterAllScenes() {
     RegisterCarWashScene();
     RegisterMiniClawScene();
     RegisterPrizeClawScene();
+    RegisterEggsScene();
+    RegisterJigsawScene();
+    RegisterRpsScene();
     RegisterPhysicsTestScene();
     RegisterSelectLevelScene();
     RegisterWheelsScene();

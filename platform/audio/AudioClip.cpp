@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,9 @@ std::unique_ptr<AudioClip> Silent(const std::string& name, const std::string& wh
 
 int16_t ToPcm(float v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
+    // Half away from zero, as lround, without its library call: the music pays this per sample.
+    float x = std::clamp(v, -1.f, 1.f) * 32767.f;
+    return static_cast<int16_t>(x + (x >= 0.f ? 0.5f : -0.5f));
 }
 
 struct Manifest {
@@ -35,7 +38,9 @@ struct Manifest {
 bool ReadManifest(const std::filesystem::path& file, Manifest& out) {
     std::ifstream in(file);
     if (!in) return false;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    // Read whole, then parsed: parsing straight from the stream is several times slower at start-up.
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
         Log::WarningOnce("audio-manifest:" + file.string(), "audio: " + file.string() + " is not a clip list");
         return false;
@@ -62,6 +67,18 @@ std::unique_ptr<AudioClip> FromEntry(const Manifest& m, const std::string& name)
 
 }  // namespace
 
+void audio_detail::ToPcmFrames(const float* in, int64_t frames, int fileChannels, int16_t* out) {
+    if (fileChannels <= 2) {
+        std::transform(in, in + frames * fileChannels, out, ToPcm);
+        return;
+    }
+    for (int64_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < fileChannels; ++c) sum += in[i * fileChannels + c];
+        out[i] = ToPcm(sum / static_cast<float>(fileChannels));
+    }
+}
+
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate, bool loopHint)
     : name_(std::move(name)),
       data_(std::move(samples)),
@@ -74,7 +91,9 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
 }
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, int64_t frames, int channels, int sampleRate)
-    : name_(std::move(name)), file_(std::move(file)), frames_(frames), channels_(channels), sampleRate_(sampleRate) {}
+    : name_(std::move(name)), file_(std::move(file)), frames_(frames), channels_(channels), sampleRate_(sampleRate) {
+    if (static_cast<double>(frames_) > kStreamAboveSeconds * sampleRate_) streamFile_ = file_;
+}
 
 const std::vector<int16_t>& AudioClip::data() const {
     Decode();
@@ -88,7 +107,8 @@ void AudioClip::Decode() const {
     SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
     std::vector<float> raw;
     sf_count_t got = 0;
-    if (f && info.channels >= 1 && info.frames > 0) {
+    // A file that changed its channels since its header was read is not what the clip said.
+    if (f && info.channels >= 1 && info.frames > 0 && (info.channels > 2 ? 1 : info.channels) == channels_) {
         raw.resize(static_cast<size_t>(info.frames) * info.channels);
         got = sf_readf_float(f, raw.data(), info.frames);
     }
@@ -100,28 +120,20 @@ void AudioClip::Decode() const {
         return;
     }
     data_.resize(static_cast<size_t>(got) * channels_);
-    if (info.channels == channels_) {
-        std::transform(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(data_.size()), data_.begin(), ToPcm);
-    } else {
-        // More than two channels: folded down to one.
-        for (sf_count_t i = 0; i < got; ++i) {
-            float sum = 0;
-            for (int c = 0; c < info.channels; ++c) sum += raw[static_cast<size_t>(i) * info.channels + c];
-            data_[static_cast<size_t>(i)] = ToPcm(sum / static_cast<float>(info.channels));
-        }
-    }
+    audio_detail::ToPcmFrames(raw.data(), got, info.channels, data_.data());
     frames_ = got;
 }
 
 AudioClip::~AudioClip() {
-    if (buffer_ && AudioEngine::Running() && bufferGeneration_ == AudioEngine::Generation())
-        audio_detail::ForgetBuffer(buffer_);
+    if (!AudioEngine::Running()) return;
+    if (buffer_ && bufferGeneration_ == AudioEngine::Generation()) audio_detail::ForgetBuffer(buffer_);
+    if (streamed()) audio_detail::ForgetClip(*this);
 }
 
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(samples()) / sampleRate_); }
 
 uint32_t AudioClip::DeviceBuffer() const {
-    if (!AudioEngine::Running() || empty()) return 0;
+    if (!AudioEngine::Running() || empty() || streamed()) return 0;
     Decode();
     if (empty()) return 0;
     if (bufferGeneration_ != AudioEngine::Generation() || !buffer_) {

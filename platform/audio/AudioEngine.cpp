@@ -20,6 +20,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/AudioVoices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -33,7 +34,12 @@ struct VoiceInfo {
     float volumeScale = 1.f;
     bool oneShot = false;
     ALuint buffer = 0;
+    std::unique_ptr<AudioStream> stream;  // a long clip played from its file
 };
+
+// The loopback renders in blocks this long, refilling streams in between: whatever the frame time
+// or the pitch (at most 10), a block never plays more than the stream's queue holds.
+constexpr int kRenderBlock = 1024;
 
 // Keeps voices in step with their sources each frame; headless, also renders the frame's audio.
 class AudioFrameHook : public EngineSystem {
@@ -80,7 +86,15 @@ void ApplyVoice(ALuint v, const VoiceInfo& info) {
     float gain = Clamp01(s.volume) * std::max(0.f, info.volumeScale) * AudioMixer::Gain(s.group);
     alSourcef(v, AL_GAIN, gain);
     alSourcef(v, AL_PITCH, ClampPitch(s.pitch));
-    if (!info.oneShot) alSourcei(v, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    // A stream loops itself, in its refills.
+    if (!info.oneShot && !info.stream) alSourcei(v, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+}
+
+bool StreamLoops(const VoiceInfo& info) { return !info.oneShot && info.owner && info.owner->loop; }
+
+void RefillStreams() {
+    for (auto& [v, info] : E().voices)
+        if (info.stream) info.stream->Refill(StreamLoops(info));
 }
 
 void Detach(ALuint v, const VoiceInfo& info) {
@@ -91,7 +105,7 @@ void Detach(ALuint v, const VoiceInfo& info) {
     shots.erase(std::remove(shots.begin(), shots.end(), v), shots.end());
 }
 
-void RenderInto(float* out, int frames) {
+void RenderBlock(float* out, int frames) {
     auto& e = E();
     if (e.floatOutput) {
         e.render(e.device, out, frames);
@@ -101,6 +115,15 @@ void RenderInto(float* out, int frames) {
         for (size_t i = 0; i < e.scratch16.size(); ++i) out[i] = e.scratch16[i] / 32768.f;
     }
     e.framesRendered += frames;
+}
+
+void RenderInto(float* out, int frames) {
+    for (int done = 0; done < frames;) {
+        int n = std::min(kRenderBlock, frames - done);
+        RefillStreams();
+        RenderBlock(out + static_cast<size_t>(done) * AudioEngine::kChannels, n);
+        done += n;
+    }
 }
 
 void AudioFrameHook::AfterLateUpdate() {
@@ -185,8 +208,20 @@ struct SpeakerAttempt {
 
 enum class SpeakerResult { Opened, Failed, Stuck };
 
-SpeakerResult OpenDefault(const AudioEngineOptions& options) {
-    auto& e = E();
+// A start begun and not finished yet: the speakers opening on their helper thread.
+struct PendingStart {
+    bool active = false;
+    AudioEngineOptions options;
+    std::shared_ptr<SpeakerAttempt> attempt;  // null: the helper thread could not be made
+    std::chrono::steady_clock::time_point began;
+};
+
+PendingStart& Pending() {
+    static PendingStart* p = new PendingStart;
+    return *p;
+}
+
+std::shared_ptr<SpeakerAttempt> LaunchSpeakers(const AudioEngineOptions& options) {
     ChooseBackends(AudioDeviceKind::Default);
     auto opener = options.openSpeakers ? options.openSpeakers : std::function<OpenedAudioDevice()>(OpenSpeakersNow);
     auto attempt = std::make_shared<SpeakerAttempt>();
@@ -205,11 +240,22 @@ SpeakerResult OpenDefault(const AudioEngineOptions& options) {
             attempt->cv.notify_all();
         }).detach();
     } catch (const std::system_error&) {
-        return SpeakerResult::Failed;
+        return nullptr;
     }
-    double timeout = std::isfinite(options.openTimeoutSeconds) ? std::clamp(options.openTimeoutSeconds, 0.0, 60.0) : 3.0;
+    return attempt;
+}
+
+// Waits for the speakers until the open timeout, counted from when the attempt began.
+SpeakerResult AwaitSpeakers(const PendingStart& p) {
+    auto& e = E();
+    const auto& attempt = p.attempt;
+    if (!attempt) return SpeakerResult::Failed;
+    double timeout =
+        std::isfinite(p.options.openTimeoutSeconds) ? std::clamp(p.options.openTimeoutSeconds, 0.0, 60.0) : 3.0;
+    auto deadline = p.began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(timeout));
     std::unique_lock lock(attempt->m);
-    if (!attempt->cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return attempt->done; })) {
+    if (!attempt->cv.wait_until(lock, deadline, [&] { return attempt->done; })) {
         attempt->abandoned = true;
         return SpeakerResult::Stuck;
     }
@@ -225,7 +271,12 @@ SpeakerResult OpenDefault(const AudioEngineOptions& options) {
     return SpeakerResult::Opened;
 }
 
+bool FinishImpl();
+
 void ShutdownImpl(bool atExit) {
+    // A start still under way is finished first: its helper thread then hands the speakers over
+    // (or has been given up as stuck) and nothing is left opening behind our back.
+    if (Pending().active) FinishImpl();
     auto& e = E();
     if (e.device) {
         for (auto& [v, info] : e.voices) {
@@ -233,6 +284,7 @@ void ShutdownImpl(bool atExit) {
             Detach(v, info);
         }
         for (auto& [v, info] : e.voices) alDeleteSources(1, &v);
+        e.voices.clear();  // streams free their buffers while the context is still there
         if (!e.freeVoices.empty()) alDeleteSources(static_cast<ALsizei>(e.freeVoices.size()), e.freeVoices.data());
         if (!e.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(e.buffers.size()), e.buffers.data());
         alcMakeContextCurrent(nullptr);
@@ -253,14 +305,28 @@ void ShutdownImpl(bool atExit) {
     if (!atExit) SceneManager::RemoveSystem(&e.hook);
 }
 
-bool StartImpl(const AudioEngineOptions& options) {
+void BeginImpl(const AudioEngineOptions& options) {
     auto& e = E();
     ShutdownImpl(false);
-    if (e.stuck) return false;
+    PendingStart& p = Pending();
+    p = PendingStart{};
+    if (e.stuck) return;
+    p.active = true;
+    p.options = options;
+    p.began = std::chrono::steady_clock::now();
+    if (options.device == AudioDeviceKind::Default) p.attempt = LaunchSpeakers(options);
+}
+
+bool FinishImpl() {
+    auto& e = E();
+    PendingStart& p = Pending();
+    if (!p.active) return e.device != nullptr;
+    p.active = false;
+    const AudioEngineOptions& options = p.options;
     int rate = options.sampleRate >= 8000 && options.sampleRate <= 192000 ? options.sampleRate : 44100;
     bool ok = false;
     if (options.device == AudioDeviceKind::Default) {
-        SpeakerResult r = OpenDefault(options);
+        SpeakerResult r = AwaitSpeakers(p);
         if (r == SpeakerResult::Stuck) {
             e.stuck = true;
             std::ostringstream line;
@@ -286,6 +352,11 @@ bool StartImpl(const AudioEngineOptions& options) {
     return true;
 }
 
+bool StartImpl(const AudioEngineOptions& options) {
+    BeginImpl(options);
+    return FinishImpl();
+}
+
 }  // namespace
 
 bool AudioEngine::Start(const AudioEngineOptions& options) {
@@ -294,9 +365,18 @@ bool AudioEngine::Start(const AudioEngineOptions& options) {
     return ok;
 }
 
+void AudioEngine::BeginStart(const AudioEngineOptions& options) { BeginImpl(options); }
+
+bool AudioEngine::FinishStart() {
+    bool ok = FinishImpl();
+    AudioMixer::Reset();
+    return ok;
+}
+
 void AudioEngine::Shutdown() { ShutdownImpl(false); }
 
 bool AudioEngine::EnsureStarted() {
+    if (Pending().active) return FinishStart();  // a start begun: it is finished, not started over
     if (E().device) return true;
     if (E().stuck) return false;
     return StartImpl({});
@@ -339,6 +419,19 @@ void AudioEngine::Sync() {
     for (auto& [v, info] : e.voices) {
         ALint state = AL_STOPPED;
         alGetSourcei(v, AL_SOURCE_STATE, &state);
+        if (info.stream) {
+            info.stream->Refill(StreamLoops(info));
+            if (state == AL_STOPPED) {
+                if (info.stream->Exhausted() && !info.stream->Queued()) {
+                    finished.push_back(v);
+                    continue;
+                }
+                // The speakers played faster than the frames refilled (a long hitch): on from here.
+                alSourcePlay(v);
+            }
+            ApplyVoice(v, info);
+            continue;
+        }
         if (state == AL_STOPPED)
             finished.push_back(v);
         else
@@ -358,8 +451,11 @@ namespace audio_detail {
 uint32_t AcquireVoice(AudioSource& owner, const AudioClip& clip, float volumeScale, bool oneShot) {
     auto& e = E();
     if (!e.device) return 0;
-    ALuint buffer = clip.DeviceBuffer();
-    if (!buffer) return 0;
+    ALuint buffer = 0;
+    if (!clip.streamed()) {
+        buffer = clip.DeviceBuffer();
+        if (!buffer) return 0;
+    }
     ALuint v = 0;
     if (!e.freeVoices.empty()) {
         v = e.freeVoices.back();
@@ -379,9 +475,17 @@ uint32_t AcquireVoice(AudioSource& owner, const AudioClip& clip, float volumeSca
     // Stereo music goes straight to the left and right speakers.
     alSourcei(v, AL_DIRECT_CHANNELS_SOFT, clip.channels() == 2 ? AL_TRUE : AL_FALSE);
     alSourcei(v, AL_LOOPING, AL_FALSE);
-    VoiceInfo info{&owner, volumeScale, oneShot, buffer};
-    e.voices[v] = info;
-    ApplyVoice(v, info);
+    VoiceInfo info{&owner, volumeScale, oneShot, buffer, nullptr};
+    if (clip.streamed()) {
+        info.stream = AudioStream::Open(clip, v, !oneShot && owner.loop);
+        if (!info.stream) {
+            alSourcei(v, AL_BUFFER, 0);
+            e.freeVoices.push_back(v);
+            return 0;
+        }
+    }
+    VoiceInfo& kept = e.voices[v] = std::move(info);
+    ApplyVoice(v, kept);
     return v;
 }
 
@@ -394,10 +498,12 @@ void ReleaseVoice(uint32_t voice) {
     auto it = e.voices.find(voice);
     if (it == e.voices.end()) return;
     Detach(voice, it->second);
+    std::unique_ptr<AudioStream> stream = std::move(it->second.stream);
     e.voices.erase(it);
     if (!e.device) return;
     alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, 0);
+    alSourcei(voice, AL_BUFFER, 0);  // off the queue before a stream frees its buffers
+    stream.reset();
     e.freeVoices.push_back(voice);
 }
 
@@ -410,6 +516,8 @@ bool VoiceSounding(uint32_t voice) {
 
 float VoiceSeconds(uint32_t voice) {
     if (!voice || !E().device) return 0.f;
+    if (auto it = E().voices.find(voice); it != E().voices.end() && it->second.stream)
+        return it->second.stream->Seconds();
     ALfloat s = 0;
     alGetSourcef(voice, AL_SEC_OFFSET, &s);
     return s;
@@ -447,6 +555,13 @@ void ForgetBuffer(uint32_t buffer) {
         ALuint b = buffer;
         alDeleteBuffers(1, &b);
     }
+}
+
+void ForgetClip(const AudioClip& clip) {
+    std::vector<ALuint> using_;
+    for (auto& [v, info] : E().voices)
+        if (info.stream && &info.stream->clip() == &clip) using_.push_back(v);
+    for (ALuint v : using_) ReleaseVoice(v);
 }
 
 }  // namespace audio_detail

@@ -47,6 +47,11 @@ public:
     // back to the loopback, silent), hooks into the frame and sets the mixer to its asset values.
     // Starting again closes the old device first.
     static bool Start(const AudioEngineOptions& options = {});
+    // Start in two halves, so the speakers open while the caller does other work (the window):
+    // BeginStart closes the old device and sets the speakers opening on their helper thread;
+    // FinishStart waits for them (the open timeout counts from BeginStart) and does the rest.
+    static void BeginStart(const AudioEngineOptions& options = {});
+    static bool FinishStart();
     // Stops every voice, frees device buffers and closes the device. Also runs at exit.
     static void Shutdown();
     // Sources that play before anyone started the engine get a silent loopback one (none after the

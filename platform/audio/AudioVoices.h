@@ -20,6 +20,12 @@ float VoiceSeconds(uint32_t voice);
 uint32_t UploadBuffer(const AudioClip& clip);
 // A clip going away: every voice that plays it stops first.
 void ForgetBuffer(uint32_t buffer);
+// The same for a clip that streams from its file.
+void ForgetClip(const AudioClip& clip);
+
+// `frames` of interleaved samples in -1 … 1 from a file of `fileChannels` channels to 16-bit: mono
+// and stereo as they are, more channels folded down to one.
+void ToPcmFrames(const float* in, int64_t frames, int fileChannels, int16_t* out);
 
 }  // namespace audio_detail
 }  // namespace platform

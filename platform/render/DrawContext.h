@@ -28,6 +28,18 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     SDL_Renderer* sdl() const { return r_; }
+    // Drawing into a target smaller (or larger) than the game area: positions stay in game-area
+    // pixels, the renderer gets them times (sx, sy).
+    void SetPixelScale(float sx, float sy);
+    // The world drawn at this fraction of the screen's resolution, then stretched over it (1: full).
+    // The software renderer pays per pixel for every layer; the menus and buttons stay sharp.
+    float worldResolution = 1;
+    // Scaled and turned copies take the nearest pixel instead of smoothing: several times cheaper
+    // on the software renderer. The reduced world pass uses it; its picture is smoothed once when
+    // it is stretched over the screen.
+    bool nearestScaling = false;
+    // Big pictures are taken from copies this many times smaller (the reduced world pass).
+    int textureDivisor = 1;
 
     void Clear(Color c);
     // Triangles over a sprite's picture (null sprite: flat colour).
@@ -45,8 +57,11 @@ public:
     int drawCalls() const { return calls_; }
 
 private:
+    // Narrows a quad and its uv rect to the part on screen; false when none of it is.
+    bool ClipToScreen(SDL_Texture* texture, Vec2 c[4], Vec2& uv0, Vec2& uv1) const;
     SDL_Renderer* r_;
     int w_, h_;
+    float sx_ = 1, sy_ = 1;
     int calls_ = 0;
 };
 

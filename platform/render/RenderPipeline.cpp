@@ -4,10 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include <SDL.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 
 namespace platform::render {
 namespace {
@@ -90,6 +93,12 @@ void DrawParticles(DrawContext& dc, const Camera& cam, const ParticleSystem& ps)
     dc.Geometry(sprite, v, idx);
 }
 
+SDL_Texture* WorldTarget(DrawContext& dc) {
+    const int w = std::max(1, static_cast<int>(std::lround(dc.width() * dc.worldResolution)));
+    const int h = std::max(1, static_cast<int>(std::lround(dc.height() * dc.worldResolution)));
+    return TextureCache::WorldTarget(dc.sdl(), w, h);
+}
+
 }  // namespace
 
 int RenderPipeline::AddDebugDraw(DebugDrawHook hook) {
@@ -138,15 +147,38 @@ void RenderPipeline::DrawWorld(DrawContext& dc, const Camera& cam) {
 
 void RenderPipeline::DrawFrame(DrawContext& dc) {
     Reg().lastSprites = 0;
+    TextureCache::NextFrame();
     Camera* cam = Camera::main();
-    dc.Clear(cam ? cam->backgroundColor : Color::Black());
-    if (cam) {
-        DrawWorld(dc, *cam);
+    auto world = [&](DrawContext& into) {
+        into.Clear(cam ? cam->backgroundColor : Color::Black());
+        if (!cam) return;
+        DrawWorld(into, *cam);
         if (!Reg().debug.empty()) {
-            DebugDraw dd(dc, *cam);
+            DebugDraw dd(into, *cam);
             auto hooks = Reg().debug;
             for (auto& [id, hook] : hooks) hook(dd);
         }
+    };
+    SDL_Texture* target = dc.worldResolution < 1 && cam ? WorldTarget(dc) : nullptr;
+    if (target) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+        SDL_Texture* screen = SDL_GetRenderTarget(dc.sdl());
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(dc.sdl(), &viewport);
+        SDL_SetRenderTarget(dc.sdl(), target);
+        DrawContext small(dc.sdl(), dc.width(), dc.height());
+        small.nearestScaling = true;
+        small.textureDivisor = dc.worldResolution <= 0.6f ? 2 : 1;
+        small.SetPixelScale(static_cast<float>(tw) / static_cast<float>(dc.width()),
+                            static_cast<float>(th) / static_cast<float>(dc.height()));
+        world(small);
+        SDL_SetRenderTarget(dc.sdl(), screen);
+        SDL_RenderSetViewport(dc.sdl(), &viewport);
+        SDL_Rect all{0, 0, dc.width(), dc.height()};
+        SDL_RenderCopy(dc.sdl(), target, nullptr, &all);
+    } else {
+        world(dc);
     }
     auto passes = Reg().passes;
     for (auto& p : passes) p.fn(dc);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +50,9 @@ void ReadManifest() {
         Log::WarningOnce("sprite-manifest", "no sprite manifest at " + path.string());
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    // Read whole, then parsed: parsing straight from the stream is several times slower at start-up.
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Log::WarningOnce("sprite-manifest", "the sprite manifest " + path.string() + " is not readable");
         return;

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <map>
 
 #include <SDL.h>
@@ -10,15 +11,30 @@
 namespace platform::render {
 namespace {
 
-std::map<SDL_Renderer*, std::map<uint64_t, SDL_Texture*>>& Cache() {
-    static std::map<SDL_Renderer*, std::map<uint64_t, SDL_Texture*>> c;
+struct Entry {
+    SDL_Texture* texture = nullptr;
+    unsigned lastFrame = 0;  // the frame that last drew it
+};
+struct PerRenderer {
+    std::map<uint64_t, Entry> sprites;
+    SDL_Texture* world = nullptr;  // the reduced world picture, when the world is drawn smaller
+};
+std::map<SDL_Renderer*, PerRenderer>& Cache() {
+    static std::map<SDL_Renderer*, PerRenderer> c;
     return c;
 }
+unsigned g_frame = 1;
+constexpr long long kSmallerFrom = 512 * 512;  // pixels
 
 SDL_Surface* Magenta() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
     return s;
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -48,19 +64,48 @@ SDL_Surface* TextureCache::LoadSurface(const Sprite* s) {
     return conv;
 }
 
-SDL_Texture* TextureCache::Get(SDL_Renderer* r, const Sprite* s) {
+SDL_Texture* TextureCache::Get(SDL_Renderer* r, const Sprite* s, int divisor) {
     if (!r || !s) return nullptr;
-    auto& perRenderer = Cache()[r];
-    if (auto it = perRenderer.find(s->uid()); it != perRenderer.end()) return it->second;
+    // Only big pictures are worth a smaller copy; the rest share the full-size texture.
+    if (divisor < 2 || static_cast<long long>(s->width()) * s->height() < kSmallerFrom) divisor = 1;
+    const uint64_t key = s->uid() * 8 + static_cast<uint64_t>(std::min(divisor, 7));
+    auto& perRenderer = Cache()[r].sprites;
+    if (auto it = perRenderer.find(key); it != perRenderer.end()) {
+        it->second.lastFrame = g_frame;
+        return it->second.texture;
+    }
     SDL_Surface* surf = LoadSurface(s);
     if (!surf) surf = Magenta();
+    if (surf && divisor > 1) {
+        // Drawn into a reduced world picture: a picture that size holds all it can show.
+        SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, surf->w / divisor),
+                                                              std::max(1, surf->h / divisor), 32, surf->format->format);
+        if (smaller) {
+            SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+            if (SDL_SoftStretchLinear(surf, nullptr, smaller, nullptr) == 0) {
+                SDL_FreeSurface(surf);
+                surf = smaller;
+            } else {
+                SDL_FreeSurface(smaller);
+            }
+        }
+    }
+    const bool software = IsSoftware(r);
+    if (surf && software) {
+        // The software renderer blends its own pixel format fastest (a desktop window's is ARGB).
+        SDL_Surface* native = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (native) {
+            SDL_FreeSurface(surf);
+            surf = native;
+        }
+    }
     SDL_Texture* t = surf ? SDL_CreateTextureFromSurface(r, surf) : nullptr;
     if (surf) SDL_FreeSurface(surf);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
-    perRenderer[s->uid()] = t;
+    perRenderer[key] = {t, g_frame};
     return t;
 }
 
@@ -73,9 +118,52 @@ void TextureCache::Forget(SDL_Renderer* r) {
     ++g_generation;
     auto it = Cache().find(r);
     if (it == Cache().end()) return;
-    for (auto& [uid, t] : it->second)
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [uid, e] : it->second.sprites)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    if (it->second.world) SDL_DestroyTexture(it->second.world);
     Cache().erase(it);
+}
+
+unsigned TextureCache::NextFrame() { return ++g_frame; }
+unsigned TextureCache::Frame() { return g_frame; }
+
+int TextureCache::DropUnusedSince(SDL_Renderer* r, unsigned frame) {
+    auto it = Cache().find(r);
+    if (it == Cache().end()) return 0;
+    int dropped = 0;
+    for (auto e = it->second.sprites.begin(); e != it->second.sprites.end();) {
+        if (e->second.lastFrame < frame) {
+            if (e->second.texture) SDL_DestroyTexture(e->second.texture);
+            e = it->second.sprites.erase(e);
+            ++dropped;
+        } else {
+            ++e;
+        }
+    }
+    return dropped;
+}
+
+int TextureCache::Count(SDL_Renderer* r) {
+    auto it = Cache().find(r);
+    return it == Cache().end() ? 0 : static_cast<int>(it->second.sprites.size());
+}
+
+SDL_Texture* TextureCache::WorldTarget(SDL_Renderer* r, int w, int h) {
+    if (!r || w <= 0 || h <= 0) return nullptr;
+    SDL_Texture*& t = Cache()[r].world;
+    int tw = 0, th = 0;
+    if (t && (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (!t) {
+        t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
+    }
+    return t;
 }
 
 }  // namespace platform::render

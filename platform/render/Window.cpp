@@ -1,11 +1,14 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <SDL.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/RenderPipeline.h"
@@ -21,11 +24,27 @@ struct State {
     SDL_Haptic* haptic = nullptr;
     Viewport vp{0, 0, 1920, 1080};
     bool accelerated = false;
+    bool drawsOnCpu = false;  // the software renderer, or OpenGL drawn by the processor (Mesa's llvmpipe)
     std::string rendererName = "none";
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     bool mouseDown = false;
+    bool iconPending = false;
 } g;
+
+// An OpenGL renderer whose driver rasterises on the processor pays per pixel like the software one.
+bool GlDrawsOnCpu(const std::string& rendererName) {
+    if (rendererName.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 void UpdateViewport() {
     if (!g.ren) return;
@@ -107,6 +126,9 @@ bool Window::Open(const WindowOptions& o) {
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer shows its picture straight in the window: no OpenGL upload behind it
+    // (on a machine whose OpenGL is itself drawn by the processor that doubled the cost).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Fingers come as finger events; the synthetic mouse from a finger is ignored by its `which`.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -149,8 +171,14 @@ bool Window::Open(const WindowOptions& o) {
         g.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         g.rendererName = info.name ? info.name : "?";
     }
+    g.drawsOnCpu = !g.accelerated || GlDrawsOnCpu(g.rendererName);
+    // Said once a window: which renderer draws, so a slow machine's report says it.
+    Log::Info(g.accelerated ? "render: the accelerated renderer \"" + g.rendererName + "\" draws the game" +
+                                  (g.drawsOnCpu ? " (its OpenGL drawn by the processor)" : "")
+                            : "render: the software renderer draws the game (no accelerated one here)");
     UpdateViewport();
-    SetIcon();
+    // The icon's picture is decoded after the first frame is up, not before it.
+    g.iconPending = true;
     OpenHaptics();
     return true;
 }
@@ -251,9 +279,42 @@ void Window::Present() {
     SDL_Rect vp{g.vp.x, g.vp.y, g.vp.w, g.vp.h};
     SDL_RenderSetViewport(g.ren, &vp);
     DrawContext dc(g.ren, g.vp.w, g.vp.h);
+    dc.worldResolution = WorldResolutionFor(g.drawsOnCpu, g.vp.w, g.vp.h);
     RenderPipeline::DrawFrame(dc);
     SDL_RenderSetClipRect(g.ren, nullptr);
     SDL_RenderPresent(g.ren);
+    if (g.iconPending) {
+        g.iconPending = false;
+        SetIcon();
+    }
+    TrimTextures();
+}
+
+float Window::WorldResolutionFor(bool drawsOnCpu, int width, int height) {
+    if (const char* v = SDL_getenv("BRUM_WORLD_RESOLUTION")) {
+        const float f = static_cast<float>(SDL_atof(v));
+        if (f >= 0.25f && f <= 1) return f;
+    }
+    if (!drawsOnCpu || width <= 0 || height <= 0) return 1.f;
+    // The same number of world pixels whatever the screen's shape: a quarter of 1920 × 1080.
+    const float f = 0.5f * std::sqrt(1920.f * 1080.f / (static_cast<float>(width) * static_cast<float>(height)));
+    return std::clamp(f, 0.25f, 1.f);
+}
+
+bool Window::DrawsOnCpu() { return g.drawsOnCpu; }
+
+void Window::TrimTextures() {
+    // A few frames into a new screen, the pictures only earlier screens drew are let go.
+    static int seenLoads = -1;
+    static unsigned since = 0;
+    static int framesLeft = 0;
+    if (SceneManager::LoadCount() != seenLoads) {
+        seenLoads = SceneManager::LoadCount();
+        since = TextureCache::Frame();
+        framesLeft = 3;
+    } else if (framesLeft > 0 && --framesLeft == 0) {
+        TextureCache::DropUnusedSince(g.ren, since);
+    }
 }
 
 }  // namespace platform::render

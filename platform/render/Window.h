@@ -39,6 +39,15 @@ public:
     static SDL_Window* sdlWindow();
     static bool accelerated();
     static std::string rendererName();
+    // The share of the screen's resolution the world is drawn at: full on a graphics driver; on a
+    // renderer that draws on the processor (SDL's software one, or OpenGL on Mesa's llvmpipe),
+    // which pays per pixel of every layer, the world gets a quarter of 1920 × 1080's pixels
+    // whatever the screen's shape. BRUM_WORLD_RESOLUTION (0.25 … 1) overrides it.
+    static float WorldResolutionFor(bool drawsOnCpu, int width, int height);
+    static bool DrawsOnCpu();
+
+private:
+    static void TrimTextures();
 };
 
 }  // namespace platform::render

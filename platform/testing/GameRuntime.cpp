@@ -121,6 +121,13 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     Localization::Load(AssetPath("Localization"));
     Localization::SelectForFirstLaunch(Localization::SystemLanguage());
 
+    // The speakers open on their own thread while the window and its renderer start (the slowest
+    // part of a launch); headless runs and tests mix into memory at the pace of the frames,
+    // touching no system sound backend.
+    AudioEngineOptions ao;
+    ao.device = options_.headless || !options_.speakers ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
+    AudioEngine::BeginStart(ao);
+
     render::WindowOptions wo;
     wo.headless = options_.headless;
     wo.fullscreen = options_.fullscreen;
@@ -135,11 +142,12 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         render::Window::Open(wo);
     }
 
-    // Headless runs and tests mix into memory at the pace of the frames, touching no system sound
-    // backend; a window plays through the speakers.
-    AudioEngineOptions ao;
-    ao.device = options_.headless || !options_.speakers ? AudioDeviceKind::Loopback : AudioDeviceKind::Default;
-    AudioEngine::Start(ao);
+    if (options_.headless && ao.device == AudioDeviceKind::Default) {
+        // No window after all: mixed into memory, as any headless run.
+        AudioEngine::Start({.device = AudioDeviceKind::Loopback});
+    } else {
+        AudioEngine::FinishStart();
+    }
     Physics2D::SetDebugDraw(options_.physicsDebug);
     ads::Reset();  // a new launch: nothing initialised, nothing loading
     if (!ads::SetFillMode(options_.ads)) ads::SetFillMode(ads::FillMode::Fill);

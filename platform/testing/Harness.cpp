@@ -59,19 +59,21 @@ Harness::~Harness() {
 
 void Harness::Start(const std::string& scene) { runtime_->Start(scene); }
 
+// Once the game is asked to quit (the window closed, or a termination signal that SDL turns into
+// a quit request), no more frames run: a long wait ends at once.
 void Harness::RunFrames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->Frame();
+    for (int i = 0; i < n && !Application::QuitRequested(); ++i) runtime_->Frame();
 }
 
 void Harness::RunSeconds(double seconds) {
     // Counted wide: a script's long wait must not overflow the frame count.
     const long long frames = std::llround(std::max(0.0, seconds) * options_.fps);
-    for (long long i = 0; i < frames; ++i) runtime_->Frame();
+    for (long long i = 0; i < frames && !Application::QuitRequested(); ++i) runtime_->Frame();
 }
 
 bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
     const long long limit = std::llround(std::max(0.0, maxSeconds) * options_.fps);
-    for (long long i = 0; i < limit; ++i) {
+    for (long long i = 0; i < limit && !Application::QuitRequested(); ++i) {
         if (done()) return true;
         runtime_->Frame();
     }
@@ -139,7 +141,7 @@ void Harness::Drag(const std::string& name, float dxCanvas, float dyCanvas, doub
         runtime_->Frame();
     }
     int frames = std::max(1, static_cast<int>(seconds * options_.fps + 0.5));
-    for (int i = 1; i <= frames; ++i) {
+    for (int i = 1; i <= frames && !Application::QuitRequested(); ++i) {
         Input::PointerMove(finger, start + delta * (static_cast<float>(i) / frames));
         runtime_->Frame();
     }

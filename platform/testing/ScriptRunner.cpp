@@ -9,6 +9,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
@@ -62,6 +63,13 @@ int ScriptRunner::Run(std::istream& script) {
     while (std::getline(script, line)) {
         ++number;
         if (int status = RunLine(line, number)) return status;
+        // What a line printed reaches a reading pipe now, not at exit.
+        out_.flush();
+        if (Application::QuitRequested()) {
+            err_ << "line " << number << ": the game was asked to quit (its window closed, or a signal to end); "
+                 << "the script stops here\n";
+            return kQuitStatus;
+        }
     }
     out_ << game_.Scene() << "\n";
     return 0;

@@ -197,6 +197,7 @@ TEST_F(MusicTest, TheBuiltTracksPlayThroughTheTemplatesPlayer) {
         EXPECT_EQ(clip->channels(), 2);
         EXPECT_TRUE(clip->loopHint());
         EXPECT_GT(clip->length(), 20.f);
+        EXPECT_TRUE(clip->streamed());  // played from its file, never decoded whole
     }
     // The first track, heard through the music group of the loopback.
     Load("Init");
@@ -256,6 +257,47 @@ TEST_F(MusicTest, ATrackChangeIsAQuarterSecondOfSilence) {
     EXPECT_NEAR(silentFrames, 15, 1);
     std::vector<float> after(heard.begin() + 17 * kFrameSamples, heard.end());
     EXPECT_EQ(TrackHeard(after), 1);
+}
+
+TEST_F(MusicTest, StreamedTracksChangeAfterTheGapFromTheirFirstSample) {
+    // The three tones as files long enough to stream, each its own tone on the left and silence
+    // on the right, so the first sample heard after the gap tells where the track started.
+    auto dir = std::filesystem::temp_directory_path() / ("brum-music-stream-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::vector<std::vector<float>> files;
+    std::vector<std::unique_ptr<AudioClip>> streamed;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<float> lr;
+        for (float v : Sine(kTrackHz[i], 6.0)) lr.insert(lr.end(), {v, 0.f});
+        // A step at the very start: a track that began anywhere but its first sample misses it.
+        lr[0] = 0.9f;
+        auto file = dir / ("track" + std::to_string(i) + ".wav");
+        WriteWav(file, lr, 2);
+        files.push_back(Left(lr));
+        streamed.push_back(AudioClip::FromFile("music/track" + std::to_string(i), file));
+        ASSERT_TRUE(streamed.back()->streamed());
+    }
+    Load("Init");
+    MusicManager& m = Player();
+    m.musicClip = {streamed[0].get(), streamed[1].get(), streamed[2].get()};
+    m.audioSource->SetClip(streamed[0].get());
+    Load("Menu");
+    EXPECT_EQ(TrackHeard(Hear(7.0)), 0);  // across its loop seam and on
+    for (int want : {1, 2, 0}) {
+        SCOPED_TRACE(want);
+        m.PlayNextTrack(1);
+        auto heard = Hear(1.0);
+        size_t first = 0;
+        while (first < heard.size() && std::abs(heard[first]) < 1e-4f) ++first;
+        EXPECT_NEAR(static_cast<double>(first) / kFrameSamples, 15, 1);  // the quarter-second gap
+        ASSERT_LT(first + 100, heard.size());
+        for (size_t i = 0; i < 100; ++i) ASSERT_NEAR(heard[first + i], files[want][i], 1e-3) << "sample " << i;
+        EXPECT_EQ(TrackHeard({heard.begin() + first, heard.end()}), want);
+        EXPECT_EQ(AudioEngine::ActiveVoices(), 1);  // the old track's stream is gone
+    }
+    SceneManager::Shutdown(true);
+    streamed.clear();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MusicTest, RapidPressesLandOnOneTrackStartedOnce) {

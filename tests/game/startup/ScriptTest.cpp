@@ -4,7 +4,11 @@
 #include <sstream>
 
 #include "Scenes/SceneList.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/ScriptRunner.h"
@@ -83,6 +87,34 @@ TEST_F(ScriptTest, SceneCommandAndComments) {
     EXPECT_EQ(r.out, "Init\nMenu\nMenu\n");
 }
 
+
+// Asks the game to quit half a second in, as the window does when it is closed or signalled.
+struct QuitSoon : Behaviour {
+    int frames = 0;
+    void Update() override {
+        if (++frames == 30) Application::Quit();
+    }
+};
+
+TEST_F(ScriptTest, AQuitRequestEndsTheScriptAtOnceWithItsOwnStatus) {
+    GameRuntime::SetSceneRegistrar([] {
+        RegisterWithMenu();
+        SceneManager::Register("Quitter", [](Scene& s) { s.CreateObject("Quit").AddComponent<QuitSoon>(); });
+    });
+    struct Case {
+        const char* script;
+        const char* line;  // where it says the script stopped
+    };
+    for (Case c : {Case{"wait 100\nscene\n", "line 1"}, Case{"scene\nframes 100000\nscene\n", "line 2"}}) {
+        SCOPED_TRACE(c.script);
+        ScriptResult r = RunScript(c.script, "Quitter");
+        EXPECT_EQ(r.status, ScriptRunner::kQuitStatus);
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("quit"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Quitter\nQuitter"), std::string::npos);  // nothing after the request ran
+        EXPECT_LT(Time::unscaledTime(), 1.0);
+    }
+}
 
 TEST_F(ScriptTest, WholeNumbersCoverTheWholeIntRangeAndNoMore) {
     struct Case {

@@ -105,6 +105,33 @@ TEST(AudioStart, SpeakersThatNeverAnswerLeaveTheGameSilent) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(AudioStart, TheSpeakersOpenWhileTheCallerGoesOn) {
+    GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
+    EXPECT_EXIT(
+        {
+            Log::SetEcho(false);
+            // The speakers answer only once the caller has gone on (as the window finishes opening):
+            // a BeginStart that waited for them would wait out the timeout and find them stuck.
+            std::promise<void> windowUp;
+            std::shared_future<void> go = windowUp.get_future().share();
+            AudioEngineOptions o;
+            o.device = AudioDeviceKind::Default;
+            o.openTimeoutSeconds = 5;
+            o.openSpeakers = [go] {
+                go.wait();
+                return OpenedAudioDevice{};
+            };
+            AudioEngine::BeginStart(o);
+            windowUp.set_value();
+            bool started = AudioEngine::FinishStart();
+            bool ok = started && AudioEngine::IsLoopback() && !AudioEngine::DeviceStuck() &&
+                      LinesWith("no sound device could be opened") == 1 && LinesWith("did not answer") == 0;
+            AudioEngine::Shutdown();
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(AudioStart, SpeakersThatRefuseFallBackToTheSilentLoopback) {
     GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
     EXPECT_EXIT(

@@ -361,27 +361,6 @@ TEST_F(AudioTest, OddSettingsAreKeptInRange) {
     EXPECT_FALSE(AudioMixer::SetFloat("Sound", std::nanf("")));
 }
 
-// A 16-bit PCM WAV written by hand, so the test does not lean on the decoder to make its input.
-void WriteWav(const std::filesystem::path& file, const std::vector<float>& samples, int channels) {
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(static_cast<uint16_t>(channels));
-    u32(kRate);
-    u32(kRate * 2 * channels);
-    u16(static_cast<uint16_t>(2 * channels));
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (float v : samples) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767))));
-}
-
 TEST_F(AudioTest, ClipsComeFromTheManifest) {
     auto dir = std::filesystem::temp_directory_path() / ("brum-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "audio/ui");

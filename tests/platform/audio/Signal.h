@@ -2,6 +2,9 @@
 // Small measuring tools for rendered audio: tones in, levels and pitches out.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -55,6 +58,28 @@ inline double ToneLevel(const std::vector<float>& x, double hz, int rate = kRate
     }
     double power = s1 * s1 + s2 * s2 - c * s1 * s2;
     return 2 * std::sqrt(std::max(0.0, power)) / double(x.size());
+}
+
+// A 16-bit PCM WAV written by hand, so the test does not lean on the decoder to make its input.
+inline void WriteWav(const std::filesystem::path& file, const std::vector<float>& samples, int channels,
+                     int rate = kRate) {
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(static_cast<uint16_t>(channels));
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate * 2 * channels));
+    u16(static_cast<uint16_t>(2 * channels));
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (float v : samples) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767))));
 }
 
 }  // namespace audiotest
