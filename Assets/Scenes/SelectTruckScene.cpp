@@ -34,7 +34,8 @@ constexpr Vec2 kSlotSize{260, 170};
 constexpr float kColumnPitch = 300;
 constexpr float kRowPitch = 200;
 constexpr float kGridY = -70;
-constexpr Vec2 kTruckParked{-1500, 120};  // off screen to the left until a truck is chosen
+// Off screen to the left until a truck is chosen; its wheels then stand on the garage floor line.
+constexpr Vec2 kTruckParked{-1500, -45};
 
 void BuildSelectTruck(Scene& scene) {
     GameObject& controller = scene.CreateObject("SelectCar");
