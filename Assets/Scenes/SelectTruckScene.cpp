@@ -118,7 +118,7 @@ void BuildSelectTruck(Scene& scene) {
     screen.MainWheelImg[2] = &Picture(wheels.gameObject(), "WheelsIcon", "wheels/wheel_00", {-18, 0}, {120, 120});
     screen.MainAntenaImg[1] =
         &Picture(wheels.gameObject(), "WheelsAntenna", "antennas/antenna_01", {52, 10}, {50, 100});
-    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-400, -250}, 170).onClick = [&screen] {
+    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-430, -250}, 170).onClick = [&screen] {
         screen.GoToScene("Garage");
     };
 
