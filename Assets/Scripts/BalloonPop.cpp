@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Scripts/AdManager.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
@@ -48,8 +49,7 @@ void BalloonPop::PayStars(int add) {
 }
 
 void BalloonPop::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void BalloonPop::SetQuest(const std::string& qID, int qAdd, int qProg) { quest::SetQuest(qID, qAdd, qProg); }

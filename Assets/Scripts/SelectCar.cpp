@@ -4,6 +4,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/RaceFlow.h"
@@ -34,8 +35,7 @@ constexpr float kWheelSpin = -5;  // degrees per frame on the drive-in
 }  // namespace
 
 void SelectCar::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void SelectCar::ShowStars() {
@@ -271,13 +271,8 @@ void SelectCar::OnValueChange(Vec2) {
 }
 
 Routine SelectCar::LerpPage(int Direction) {
-    PageSlideRow row;
-    row.scrollRect = scrollRect;
-    row.scrollContent = scrollContent;
-    row.guard = &AllowScroll;
-    row.slideSound = [this] { PlayClip(0); };
-    row.redraw = [this] { SetUpIcons(); };
-    return PagedGrid::Slide(Direction, row);
+    return PagedGrid::Slide(Direction, {scrollRect, scrollContent, &AllowScroll, [this] { PlayClip(0); },
+                                        [this] { SetUpIcons(); }});
 }
 
 void SelectCar::GoToScene(std::string SceneName) {

@@ -4,6 +4,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -47,8 +48,7 @@ void Highlight(Image* bg, bool previewed, const std::array<const Sprite*, 2>& lo
 }  // namespace
 
 void SelectTruck::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void SelectTruck::ShowStars() {
@@ -324,13 +324,8 @@ void SelectTruck::OnValueChange(Vec2) {
 }
 
 Routine SelectTruck::LerpPage(int Direction) {
-    PageSlideRow row;
-    row.scrollRect = scrollRect;
-    row.scrollContent = scrollContent;
-    row.guard = &AllowScroll;
-    row.slideSound = [this] { PlayClip(0); };
-    row.redraw = [this] { SetUpIcons(); };
-    return PagedGrid::Slide(Direction, row);
+    return PagedGrid::Slide(Direction, {scrollRect, scrollContent, &AllowScroll, [this] { PlayClip(0); },
+                                        [this] { SetUpIcons(); }});
 }
 
 void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0], TruckSprites); }

@@ -150,9 +150,18 @@ bool Window::Open(const WindowOptions& o) {
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width > 0 ? o.width : 1280,
-                             o.height > 0 ? o.height : 720, flags);
+    int width = o.width > 0 ? o.width : 1280, height = o.height > 0 ? o.height : 720;
+    if (o.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened at the desktop's size: with no window manager to grow it (a bare X server) the
+        // window would keep its first size while SDL reports the desktop's, and draw only a part.
+        SDL_Rect desk{};
+        if (SDL_GetDisplayBounds(0, &desk) == 0 && desk.w > 0 && desk.h > 0) {
+            width = desk.w;
+            height = desk.h;
+        }
+    }
+    g.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!g.win) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -7,6 +7,7 @@
 #include "Mazedrop/Scripts/MazeBall.h"
 #include "Mazedrop/Scripts/MazeDrag.h"
 #include "Scripts/AdManager.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
 #include "platform/anim/Animator.h"
@@ -208,8 +209,7 @@ void MazeDrop::WatchReward() {
 }
 
 void MazeDrop::PlayOnce(int index) {
-    if (audioPlay && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioPlay->PlayOneShot(audioClip[index]);
+    PlayListed(audioPlay, audioClip, index);
 }
 
 void MazeDrop::GoToScene(const std::string& SceneName) {
