@@ -2,14 +2,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "Scripts/SavedProgressCheck.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/testing/GameRuntime.h"
 #include "platform/testing/Harness.h"
+#include "platform/testing/Monkey.h"
 #include "platform/testing/ScriptRunner.h"
 
 namespace {
@@ -27,6 +31,9 @@ const char* kUsage = R"(usage: brumbleton2 [options]
   --ads fill|nofill|slow     how the stand-in advert service answers (default fill)
   --memory-mb N              the device's memory figure, for the banner rule
   --physics-debug            draw collider outlines
+  --monkey SECONDS           headless: play that much game time by random taps, holds, drags and
+                             back keys in every scene, checking the saved progress after each step
+                             (with --seed to replay; a fresh data folder unless --data-dir)
   --screen WxH               headless screen / window size in pixels (default 1920x1080 / 1280x720)
   --cutout L,T,R,B           pixels a phone's notch hides along the left, top, right and bottom edges
   --help                     this text
@@ -37,6 +44,8 @@ struct Args {
     std::string startScene = "Init";
     std::optional<std::string> script;
     std::optional<std::pair<double, std::string>> screenshotAfter;
+    std::optional<double> monkey;
+    bool dataDirGiven = false;
 };
 
 bool ParseInt(const char* s, long lo, long hi, long& out) {
@@ -70,6 +79,7 @@ std::optional<Args> Parse(int argc, char** argv) {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
             a.runtime.dataDir = v;
+            a.dataDirGiven = true;
         } else if (opt == "--seed") {
             const char* v = value("a number");
             if (!v || !ParseInt(v, 0, 4294967295L, n)) return std::nullopt;
@@ -97,6 +107,12 @@ std::optional<Args> Parse(int argc, char** argv) {
             char* end = nullptr;
             double secs = std::strtod(s, &end);
             if (*end || secs < 0) return std::nullopt;
+            std::filesystem::path parent = std::filesystem::path(f).parent_path();
+            std::error_code ec;
+            if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+                std::fprintf(stderr, "--screenshot-after: the folder %s does not exist\n", parent.c_str());
+                return std::nullopt;
+            }
             a.screenshotAfter = std::make_pair(secs, std::string(f));
         } else if (opt == "--ads") {
             const char* v = value("fill, nofill or slow");
@@ -107,6 +123,17 @@ std::optional<Args> Parse(int argc, char** argv) {
             const char* v = value("megabytes");
             if (!v || !ParseInt(v, 1, 1 << 30, n)) return std::nullopt;
             a.runtime.memoryMB = static_cast<int>(n);
+        } else if (opt == "--monkey") {
+            const char* v = value("seconds");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            double secs = std::strtod(v, &end);
+            if (*end || !(secs > 0) || secs > 1e6) {
+                std::fprintf(stderr, "--monkey takes seconds of game time, more than 0 and at most 1000000\n");
+                return std::nullopt;
+            }
+            a.monkey = secs;
+            a.runtime.headless = true;
         } else if (opt == "--screen") {
             const char* v = value("WIDTHxHEIGHT");
             int w = 0, h = 0;
@@ -134,13 +161,30 @@ std::optional<Args> Parse(int argc, char** argv) {
     return a;
 }
 
+// --start-scene names a scene of this build, or the run stops before it starts.
+bool KnownScene(const std::string& name) {
+    if (platform::SceneManager::HasScene(name)) return true;
+    std::string names;
+    for (const auto& n : platform::SceneManager::RegisteredScenes())
+        if (!n.empty()) names += " " + n;
+    std::fprintf(stderr, "no scene named \"%s\" in this build; the scenes are:%s\n", name.c_str(), names.c_str());
+    return false;
+}
+
 int RunGame(int argc, char** argv) {
     auto args = Parse(argc, argv);
     if (!args) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (args->runtime.dataDir.empty()) args->runtime.dataDir = platform::GameRuntime::DefaultDataDir();
+    if (args->runtime.dataDir.empty() && !args->monkey) args->runtime.dataDir = platform::GameRuntime::DefaultDataDir();
+    if (args->script && *args->script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*args->script, ec)) {
+            std::fprintf(stderr, "cannot read script %s: it is a folder\n", args->script->c_str());
+            return 2;
+        }
+    }
 
     // Scripted and headless runs share the harness; a plain windowed run plays in real time.
     if (args->script || args->runtime.headless) {
@@ -150,7 +194,8 @@ int RunGame(int argc, char** argv) {
         ho.physicsDebug = args->runtime.physicsDebug;
         ho.dataDir = args->runtime.dataDir;
         ho.seed = args->runtime.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
-        ho.clock = args->runtime.clock.value_or("");
+        // The monkey replays from its seed alone, so its clock is fixed too.
+        ho.clock = args->runtime.clock.value_or(args->monkey ? "2026/06/15 10:00:00" : "");
         ho.fps = args->runtime.fps;
         ho.ads = args->runtime.ads;
         ho.memoryMB = args->runtime.memoryMB;
@@ -162,7 +207,15 @@ int RunGame(int argc, char** argv) {
         ho.echoLog = true;
         ho.speakers = true;
         platform::testing::Harness game(ho);
+        if (!KnownScene(args->startScene)) return 2;
         game.Start(args->startScene);
+        if (args->monkey) {
+            platform::testing::MonkeyOptions mo;
+            mo.seconds = *args->monkey;
+            mo.seed = ho.seed;
+            mo.storeProblems = [&game] { return game::SavedProgressProblems(game.Store()); };
+            return platform::testing::Monkey(game, mo).Run(std::cout, std::cerr).status;
+        }
         if (args->screenshotAfter) {
             game.RunSeconds(args->screenshotAfter->first);
             if (!game.Runtime().SaveScreenshot(args->screenshotAfter->second)) return 1;
@@ -184,6 +237,7 @@ int RunGame(int argc, char** argv) {
 
     if (args->screenshotAfter) args->runtime.screenshotAfter = args->screenshotAfter;
     platform::GameRuntime game(args->runtime);
+    if (!KnownScene(args->startScene)) return 2;
     game.Start(args->startScene);
     return game.RunInteractive();
 }

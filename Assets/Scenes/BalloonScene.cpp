@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Scenes/BalloonButton.h"
+#include "Scenes/SceneParts.h"
 #include "Scripts/BalloonPop.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -24,65 +26,10 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBalloonSize{240, 320};       // a big target for small fingers
+using namespace scene_parts;
+
 constexpr float kButtonsHiddenY = -1100;     // the final buttons wait below the screen
 constexpr float kButtonsShownY = -80;  // above the menu truck, under the star counter
-
-// Five drawn balloons, and the white one tinted for five more, so the ten all differ.
-struct BalloonLook {
-    const char* sprite;
-    Color tint;
-};
-const BalloonLook kBalloonLooks[BalloonPop::kBalloons] = {
-    {"bonus/balloon_0", Color::White()},           {"bonus/balloon_1", Color::White()},
-    {"bonus/balloon_2", Color::White()},           {"bonus/balloon_3", Color::White()},
-    {"bonus/balloon_4", Color::White()},           {"bonus/balloon", Color::Bytes(255, 150, 50)},
-    {"bonus/balloon", Color::Bytes(255, 120, 190)}, {"bonus/balloon", Color::Bytes(40, 205, 195)},
-    {"bonus/balloon", Color::Bytes(175, 225, 50)},  {"bonus/balloon", Color::Bytes(120, 120, 245)},
-};
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize,
-            TextAnchor align = TextAnchor::MiddleCenter) {
-    Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.outline = true;
-    t.outlineWidth = 4;
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-// A dark rounded plate that a white number reads well on.
-Image& Plate(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find("bonus/counter_plate"), pos, size);
-    img.type = Image::Type::Sliced;
-    img.raycastTarget = false;
-    return img;
-}
-
-// A slow breathing scale, so the button a child should press next catches the eye.
-void Pulse(GameObject& g, float amount, float seconds) {
-    Animator& anim = g.AddComponent<Animator>();
-    AnimationClip pulse{"Pulse", true};
-    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
-    anim.AddState("Pulse", pulse);
-}
-
-// A scene button that leaves for `target`.
-Button& SceneButton(GameObject& parent, BalloonPop& pop, const std::string& name, const std::string& sprite, Vec2 pos,
-                    Vec2 size, const std::string& target) {
-    Button& b = ui::MakeButton(parent, name, Sprite::Find(sprite), pos, size);
-    if (auto* img = b.gameObject().GetComponent<Image>()) img->preserveAspect = true;
-    b.onClick = [&pop, target] { pop.GoToScene(target); };
-    return b;
-}
 
 // The maze-ball count on the maze button: a ball and "x2" on a small plate at its corner.
 Text& BallsBadge(GameObject& button) {
@@ -119,11 +66,8 @@ void BuildBalloon(Scene& scene) {
     bg.raycastTarget = false;
     pop.BGImage = &bg;
     pop.BGEvent = Sprite::Find("bonus/bg_event");
-    // The menu truck, parked bottom left on its wheels (truck pictures come without them).
-    Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {}, {280, 150});
-    ui::Place(car, ui::Anchor::BottomLeft, {10, 35});  // its wheels hang 35 under the body
-    for (float x : {-92.f, 92.f}) Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
-    pop.MenuCar = &car.gameObject();
+    // The menu truck, parked bottom left.
+    pop.MenuCar = &ParkedTruck(root).gameObject();
 
     // The balloons hang just below the bottom edge (pivot at their top) until they rise.
     // On a narrow tablet the field shrinks from its bottom edge, so balloons at the far sides of
@@ -131,58 +75,29 @@ void BuildBalloon(Scene& scene) {
     RectTransform& field = ui::MakeRect(root, "Balloons", {}, {1920, 1080});
     field.pivot = {0.5f, 0};
     field.Stretch();
-    field.gameObject().AddComponent<ScaleToFit>().size = {2 * (800 + kBalloonSize.x / 2), 0.01f};
+    field.gameObject().AddComponent<ScaleToFit>().size = {2 * (800 + balloon_button::kBalloonSize.x / 2), 0.01f};
     for (int i = 0; i < BalloonPop::kBalloons; ++i) {
-        const BalloonLook& look = kBalloonLooks[i];
-        Button& b = ui::MakeButton(field.gameObject(), "Balloon" + std::to_string(i), Sprite::Find(look.sprite), {},
-                                   kBalloonSize);
-        Image& img = *b.gameObject().GetComponent<Image>();
-        img.preserveAspect = true;
-        img.color = look.tint;
-        b.normalColor = look.tint;  // the tint is the balloon's colour, not a pressed look
-        b.transition = Button::Transition::None;
-        RectTransform& rt = *b.gameObject().GetComponent<RectTransform>();
-        rt.anchorMin = rt.anchorMax = {0.5f, 0};
-        rt.pivot = {0.5f, 1};
-        rt.SetAnchoredPosition({0, 0});
-        b.onClick = [&pop, i] { pop.PopBalloon(i); };
-
-        // The burst waits unseen on the balloon's round part.
-        Image& burst = Picture(b.gameObject(), "Burst", "bonus/pop", {0, 55}, {280, 280});
-        burst.color.a = 0;
-        burst.transform().SetLocalScale({0.3f, 0.3f, 1});
-
-        Animator& anim = b.gameObject().AddComponent<Animator>();
-        AnimationClip sway{"Float", true};
-        sway.Rotation("", {{0, -4}, {1, 4}, {2, -4}});
-        anim.AddState("Float", sway, 0.8f + 0.05f * static_cast<float>(i));
-        // The balloon puffs up and vanishes, the burst flashes out over it and fades.
-        AnimationClip burstClip{"bPop", false};
-        burstClip.Scale("", {{0, {1, 1}}, {0.08f, {1.15f, 1.15f}}})
-            .Alpha("", {{0, 1}, {0.08f, 0}})
-            .Scale("Burst", {{0, {0.3f, 0.3f}}, {0.12f, {1.0f, 1.0f}}, {0.4f, {1.25f, 1.25f}}})
-            .Rotation("Burst", {{0, 0}, {0.4f, 30}})
-            .Alpha("Burst", {{0, 1}, {0.2f, 1}, {0.4f, 0}});
-        anim.AddState("bPop", burstClip);
-        pop.Balloon.push_back(&rt);
-        pop.animBalloon.push_back(&anim);
+        balloon_button::Add(field.gameObject(), pop, i, 0.8f + 0.05f * static_cast<float>(i));
     }
 
     // The star counter, top left: a big star on a dark plate with the total.
-    ui::Place(Plate(root, "StarPlate", {}, {400, 124}), ui::Anchor::TopLeft, {35, 8});
+    // Both top corners keep clear of the banner advert the end of the round shows.
+    const float starDrop = BannerDrop(canvas, ui::kSafeMargin + 35 + 385);
+    ui::Place(Plate(root, "StarPlate", {}, {385, 124}), ui::Anchor::TopLeft, {35, 8 + starDrop});
     Image& target = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
-    ui::Place(target, ui::Anchor::TopLeft);
+    ui::Place(target, ui::Anchor::TopLeft, {0, starDrop});
     pop.starTarget = target.rectTransform();
-    pop.starTxt = &Label(root, "StarText", "0", {}, {320, 110}, 76, TextAnchor::MiddleLeft);
-    ui::Place(*pop.starTxt, ui::Anchor::TopLeft, {125, 15});
+    pop.starTxt = &Label(root, "StarText", "0", {}, {290, 110}, 76, TextAnchor::MiddleLeft);
+    ui::Place(*pop.starTxt, ui::Anchor::TopLeft, {125, 15 + starDrop});
 
     // The rewarded advert offer, top right: the TV button and what it pays.
+    const float watchDrop = BannerDrop(canvas, ui::kSafeMargin + 250);
     Button& watch = ui::MakeButton(root, "WatchAd", Sprite::Find("bonus/but_watch_ad"), {}, {250, 208});
-    ui::Place(watch, ui::Anchor::TopRight);
+    ui::Place(watch, ui::Anchor::TopRight, {0, watchDrop});
     watch.onClick = [&pop] { pop.WatchAd(); };
     Pulse(watch.gameObject(), 0.06f, 1.4f);
     Image& pays = Plate(root, "WatchAdStars", {}, {240, 92});
-    ui::Place(pays, ui::Anchor::TopRight, {5, 218});
+    ui::Place(pays, ui::Anchor::TopRight, {5, 218 + watchDrop});
     Picture(pays.gameObject(), "WatchAdStar", "bonus/star", {-72, 2}, {84, 84});
     Label(pays.gameObject(), "WatchAdStarsText", "+500", {30, 0}, {160, 86}, 54);
     pop.ShowAdPopup = {&watch.gameObject(), &pays.gameObject()};

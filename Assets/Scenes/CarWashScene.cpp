@@ -12,6 +12,7 @@
 #include "Carwash/Script/CarWashTool6.h"
 #include "Carwash/Script/CarWashTool7.h"
 #include "Scenes/CarWashTruck.h"
+#include "Scenes/SceneParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -20,8 +21,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +33,8 @@ namespace game {
 using namespace platform;
 
 namespace {
+
+using namespace scene_parts;
 
 constexpr Vec2 kTruckStop{220, -160};   // where the truck parks (its middle sits 80 higher)
 constexpr Vec2 kToolStart{-130, 300};    // a new tool waits here, above the truck's back
@@ -44,13 +47,6 @@ constexpr Vec2 kStarsAt{-60, 0};  // from the top edge
 const char* const kToolSprites[CarWashManager::kTools] = {
     "carwash/blower", "carwash/spray_bottle", "carwash/hose",  "carwash/soap",
     "carwash/brush",  "carwash/wax_pad",      "carwash/cloth", "carwash/wheel_brush"};
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), at, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
 
 // The tool's trigger area, on a body of its own that only the finger moves.
 void TriggerArea(GameObject& g, Vec2 size) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/SceneParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -15,6 +16,8 @@ namespace game::carwash {
 using namespace platform;
 
 namespace {
+
+using namespace scene_parts;
 
 constexpr Vec2 kBodySize{900, 470};
 constexpr float kParkedX = -1700;  // off screen to the left; it drives in to 0
@@ -30,13 +33,6 @@ constexpr Vec2 kDirtAt[5] = {{-340, -80}, {-120, -110}, {80, -60}, {250, -120}, 
 constexpr Vec2 kBubblesAt[10] = {{-340, 80},  {-170, 90}, {0, 80},    {170, 110}, {330, 20},
                                  {-340, -90}, {-170, -80}, {0, -90}, {170, -90}, {340, -110}};
 constexpr Vec2 kWaxAt[5] = {{-300, 50}, {-100, 100}, {100, 20}, {270, 90}, {-20, -130}};
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), at, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
 
 // A named target the tools find by their trigger areas, shown at `alpha` (0 … 255).
 Image& Target(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/SceneParts.h"
 #include "Scenes/TruckTemplate.h"
 #include "Scripts/CameraController.h"
 #include "Scripts/CarController.h"
@@ -548,9 +549,11 @@ void BuildGameScene(Scene& scene) {
     gc.starTarget = &counter;
 
     // The level through the countdown: a small badge beside the truck's picture, a chequered flag
-    // and the number (the race removes the text, and the flag on it, at the go).
+    // and the number (the race removes the text, and the flag on it, at the go). The countdown still
+    // shows the banner advert of the screen before, so the badge keeps below it where they would meet.
     Text& level = ui::MakeText(canvas, "LevelNumber", "", {}, {130, 120}, 84);
-    ui::Place(level, ui::Anchor::TopLeft, {300 + 120, 30});
+    ui::Place(level, ui::Anchor::TopLeft,
+              {300 + 120, 30 + scene_parts::BannerDrop(canvas, ui::kSafeMargin + 300 + 120 + 130)});
     level.outline = true;
     level.outlineWidth = 6;
     level.wrap = false;

@@ -19,28 +19,13 @@ namespace game::garage_look {
 
 using namespace platform;
 
+using scene_parts::BannerDrop;
+
 Image& Backdrop(Canvas& canvas, const std::string& sprite) {
     Image& bg = ui::MakeImage(canvas, "Background", Sprite::Find(sprite), {}, {1920, 1080});
     bg.rectTransform()->Stretch();
     bg.raycastTarget = false;
     return bg;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = ui::MakeText(parent, name, text, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.outline = true;
-    t.outlineWidth = 4;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
 }
 
 RectTransform& MakeStage(Canvas& canvas) {
@@ -56,7 +41,8 @@ Button& CornerButton(Canvas& canvas, const std::string& name, const std::string&
                      int place) {
     const float size = place == 0 ? kCornerButton : 140;
     Button& b = RoundButton(canvas.gameObject(), name, base, icon, {}, size);
-    ui::Place(b, ui::Anchor::TopLeft, {place == 0 ? 0.f : kCornerButton + 30 + (140 + 30) * (place - 1.f), 0});
+    const float x = place == 0 ? 0.f : kCornerButton + 30 + (140 + 30) * (place - 1.f);
+    ui::Place(b, ui::Anchor::TopLeft, {x, BannerDrop(canvas, ui::kSafeMargin + x + size)});
     return b;
 }
 
@@ -65,12 +51,13 @@ Text& StarCounter(Canvas& canvas) {
     Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {}, {400, 110});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    ui::Place(plate, ui::Anchor::TopRight, {0, 10});
+    const float drop = BannerDrop(canvas, ui::kSafeMargin + 290 + 130);
+    ui::Place(plate, ui::Anchor::TopRight, {0, 10 + drop});
     Image& icon = Picture(root, "StarIcon", "bonus/star", {}, {130, 130});
-    ui::Place(icon, ui::Anchor::TopRight, {310, 0});
+    ui::Place(icon, ui::Anchor::TopRight, {290, drop});
     Text& t = Label(root, "StarText", "0", {}, {250, 100}, 68);
     t.alignment = TextAnchor::MiddleLeft;
-    ui::Place(t, ui::Anchor::TopRight, {30, 15});
+    ui::Place(t, ui::Anchor::TopRight, {30, 15 + drop});
     return t;
 }
 
@@ -149,7 +136,7 @@ UnlockLook MakeUnlockPanel(GameObject& root, const std::string& message) {
     Text& adText = Label(g, "WatchAdText", Localization::Get("MainTable", "AdUnlock"), {0, -250}, {900, 80}, 50);
     adText.color = Color::Bytes(255, 210, 60);
     u.adText = &adText.gameObject();
-    u.close = &ui::MakeButton(g, "CloseShop", Sprite::Find("ads/close"), {440, 250}, {140, 145});
+    u.close = &ui::MakeButton(g, "CloseUnlock", Sprite::Find("ads/close"), {440, 250}, {140, 145});
     return u;
 }
 

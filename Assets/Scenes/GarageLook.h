@@ -4,6 +4,7 @@
 // Scene data only: layout and pictures, no rules.
 #include <string>
 
+#include "Scenes/SceneParts.h"
 #include "Scripts/TruckPicture.h"
 #include "platform/core/Math.h"
 
@@ -33,10 +34,8 @@ platform::Button& CornerButton(platform::Canvas& canvas, const std::string& name
                                const std::string& icon, int place);
 
 platform::Image& Backdrop(platform::Canvas& canvas, const std::string& sprite);
-platform::Image& Picture(platform::GameObject& parent, const std::string& name, const std::string& sprite,
-                         platform::Vec2 pos, platform::Vec2 size);
-platform::Text& Label(platform::GameObject& parent, const std::string& name, const std::string& text,
-                      platform::Vec2 pos, platform::Vec2 size, int fontSize);
+using scene_parts::Label;
+using scene_parts::Picture;
 // The star total top right: a star on a dark plate; returns the text.
 platform::Text& StarCounter(platform::Canvas& canvas);
 // A round button with an icon on it.
@@ -66,7 +65,8 @@ struct TruckLook {
 TruckLook MakeTruck(platform::GameObject& parent, const std::string& name, platform::Vec2 pos, float unitsPerMetre);
 
 // The unlock panel "UnlockPanel": a card with a message, the watch-advert button "WatchAd" and the
-// close button "CloseShop"; starts hidden and letting fingers through.
+// close button "CloseUnlock" (the car selection's star window has "CloseShop"); starts hidden and
+// letting fingers through.
 struct UnlockLook {
     platform::CanvasGroup* group = nullptr;
     platform::Text* message = nullptr;

@@ -160,8 +160,8 @@ void BuildGarage(Scene& scene) {
     Button& unlock = BarButton(bar, "Unlock", "ui/button_rect_green", {0, 305}, {660, 140});
     unlock.onClick = [&screen] { screen.BuyContent(); };
     Text& unlockLabel = Label(unlock.gameObject(), "UnlockLabel", "", {-90, 4}, {440, 110}, 46);
-    Picture(unlock.gameObject(), "UnlockStar", "bonus/star", {180, 4}, {90, 90});
-    Text& unlockPrice = Label(unlock.gameObject(), "UnlockPrice", "", {265, 4}, {120, 100}, 50);
+    Picture(unlock.gameObject(), "UnlockStar", "bonus/star", {165, 4}, {90, 90});
+    Text& unlockPrice = Label(unlock.gameObject(), "UnlockPrice", "", {250, 4}, {120, 100}, 50);
     Button& watch = BarButton(bar, "WatchAd", "ui/button_rect_blue", {0, 305}, {660, 140});
     watch.onClick = [&screen] { screen.WatchAd(); };
     Picture(watch.gameObject(), "WatchAdIcon", "bonus/but_watch_ad", {-250, 6}, {130, 110});

@@ -6,6 +6,7 @@
 #include "Mazedrop/Scripts/MazeDrag.h"
 #include "Mazedrop/Scripts/MazeDrop.h"
 #include "Scenes/MazeBoard.h"
+#include "Scenes/SceneParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +29,8 @@ using namespace platform;
 
 namespace {
 
+using namespace scene_parts;
+
 constexpr float kCanvasPerMetre = 100;  // the camera shows 10.8 m over the canvas's 1080 units
 constexpr Vec2 kKnobRest{MazeDrag::kRestX, MazeDrag::kRestY};
 constexpr float kKnobSize = 130;      // a big knob for small fingers
@@ -35,46 +38,6 @@ constexpr float kSpringHeight = 160;  // squeezed to 0.4 of this when fully pull
 constexpr int kStarValues[MazeDrop::kSlots] = {10, 25, 50, 25, 10};
 
 Vec2 OnCanvas(Vec2 world) { return world * kCanvasPerMetre; }
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size,
-            int fontSize, TextAnchor align = TextAnchor::MiddleCenter) {
-    Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.outline = true;
-    t.outlineWidth = 4;
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Image& Plate(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find("bonus/counter_plate"), pos, size);
-    img.type = Image::Type::Sliced;
-    img.raycastTarget = false;
-    return img;
-}
-
-void Pulse(GameObject& g, float amount, float seconds) {
-    Animator& anim = g.AddComponent<Animator>();
-    AnimationClip pulse{"Pulse", true};
-    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
-    anim.AddState("Pulse", pulse);
-}
-
-Button& SceneButton(GameObject& parent, MazeDrop& drop, const std::string& name, const std::string& sprite,
-                    Vec2 pos, Vec2 size, const std::string& target) {
-    Button& b = ui::MakeButton(parent, name, Sprite::Find(sprite), pos, size);
-    if (auto* img = b.gameObject().GetComponent<Image>()) img->preserveAspect = true;
-    b.onClick = [&drop, target] { drop.GoToScene(target); };
-    return b;
-}
 
 // The plunger under the lane: the knob on top of its spring, and the hint arrow that shows the pull.
 void Plunger(Scene& scene, GameObject& root, Canvas& canvas, MazeDrop& drop) {
@@ -148,12 +111,8 @@ void BuildMaze(Scene& scene, bool isGame) {
     GameObject& root = canvas.gameObject();
 
     if (isGame) {
-        // The menu truck, parked bottom left on its wheels (truck pictures come without them).
-        Image& car = Picture(root, "MenuCar", "trucks/truck_000_a", {}, {280, 150});
-        ui::Place(car, ui::Anchor::BottomLeft, {10, 35});
-        for (float x : {-92.f, 92.f})
-            Picture(car.gameObject(), "MenuCarWheel", "wheels/wheel_00", {x, -66}, {88, 88});
-        drop.MenuCar = &car.gameObject();
+        // The menu truck, parked bottom left.
+        drop.MenuCar = &ParkedTruck(root).gameObject();
 
         // The star counter, top left beside the back button.
         ui::Place(Plate(root, "StarPlate", {}, {340, 124}), ui::Anchor::TopLeft, {235, 8});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scenes/ParentalWindows.h"
+#include "Scenes/SceneParts.h"
 #include "Scripts/LocalizedText.h"
 #include "Scripts/Menu/Links.h"
 #include "Scripts/Menu/ParentalManager.h"
@@ -31,41 +32,12 @@ using namespace platform;
 
 namespace {
 
-const Color kInk = Color::Bytes(43, 35, 64);
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.raycastTarget = false;
-    t.color = kInk;
-    return t;
-}
-
-Text& Words(GameObject& parent, const std::string& name, const std::string& entry, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = Label(parent, name, "", pos, size, fontSize);
-    t.gameObject().AddComponent<LocalizedText>().entry = entry;
-    return t;
-}
+using namespace scene_parts;
 
 Button& RoundButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, float size) {
     Button& b = ui::MakeButton(parent, name, Sprite::Find(sprite), pos, {size, size});
     b.gameObject().GetComponent<Image>()->preserveAspect = true;
     return b;
-}
-
-// A slow breathing scale, so the big play button catches the eye.
-void Pulse(GameObject& g, float amount, float seconds) {
-    Animator& anim = g.AddComponent<Animator>();
-    AnimationClip pulse{"Pulse", true};
-    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
-    anim.AddState("Pulse", pulse);
 }
 
 // The clouds start spread over the whole loop (-1920 … 1920), so some are always in the sky.
@@ -145,10 +117,10 @@ void MakeEventBanner(GameObject& root, MenuManager& menu) {
     Image& plate = ui::MakeImage(g, "EventPlate", Sprite::Find("menu/event_plate"), {90, 0}, {460, 170});
     plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    Text& words = Label(plate.gameObject(), "EventStartsEnds", "", {6, 36}, {420, 70}, 42);
+    Text& words = InkLabel(plate.gameObject(), "EventStartsEnds", "", {6, 36}, {420, 70}, 42);
     words.color = Color::White();
     words.outline = true;
-    Text& timer = Label(plate.gameObject(), "EventTimer", "", {6, -30}, {440, 80}, 48);
+    Text& timer = InkLabel(plate.gameObject(), "EventTimer", "", {6, -30}, {440, 80}, 48);
     timer.color = Color::White();
     timer.outline = true;
 
@@ -252,7 +224,7 @@ void BuildMenu(Scene& scene) {
     Image& plate = Picture(root, "TitlePlate", "menu/title_plate", {0, 190}, {720, 150});
     plate.type = Image::Type::Sliced;
     plate.preserveAspect = false;
-    Text& title = Label(plate.gameObject(), "Title", "Brumbleton 2", {0, 4}, {690, 140}, 100);
+    Text& title = InkLabel(plate.gameObject(), "Title", "Brumbleton 2", {0, 4}, {690, 140}, 100);
     title.wrap = false;
     title.color = Color::White();
     title.outline = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/SceneParts.h"
 #include "Scripts/LocalizedText.h"
 #include "Scripts/Menu/ParentalManager.h"
 #include "platform/anim/Animator.h"
@@ -24,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const Color kInk = Color::Bytes(43, 35, 64);
+using namespace scene_parts;
 
 // A full-screen shade that dims the screen and keeps fingers off what lies beneath.
 void Shade(GameObject& parent) {
@@ -37,28 +38,6 @@ Image& Panel(GameObject& parent, const std::string& name, Vec2 size) {
     Image& p = ui::MakeImage(parent, name, Sprite::Find("menu/window"), {}, size);
     p.type = Image::Type::Sliced;
     return p;
-}
-
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = ui::MakeText(parent, name, s, pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.color = kInk;
-    t.raycastTarget = false;
-    return t;
-}
-
-// A label in the selected language that follows a language switch.
-Text& Words(GameObject& parent, const std::string& name, const std::string& entry, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = Label(parent, name, "", pos, size, fontSize);
-    t.gameObject().AddComponent<LocalizedText>().entry = entry;
-    return t;
 }
 
 struct WindowParts {
@@ -93,7 +72,7 @@ void MakeHoldGate(GameObject& root, ParentalManager& pm) {
     ring.fillOrigin = Image::RadialTop;
     ring.fillClockwise = false;
     Picture(p, "GateLock", "menu/lock", {0, 60}, {170, 170});
-    Text& timer = Label(p, "GateTimer", "", {0, -210}, {700, 110}, 72);
+    Text& timer = InkLabel(p, "GateTimer", "", {0, -210}, {700, 110}, 72);
     pm.ParentGate = &gate.gameObject();
     pm.ParentTimer = &ring;
     pm.ParentTxt = &timer;
@@ -118,11 +97,11 @@ void MakeStarWindow(GameObject& root, ParentalManager& pm) {
     // The sum: its children in this order are read by the manager (question, then four answers).
     RectTransform& question = ui::MakeRect(panel, "StarQuestion", {0, -20}, {1100, 700});
     GameObject& q = question.gameObject();
-    Label(q, "Question", "", {0, 150}, {900, 150}, 110);
+    InkLabel(q, "Question", "", {0, 150}, {900, 150}, 110);
     for (int k = 0; k < 4; ++k) {
         Button& b = ui::MakeButton(q, "Answer" + std::to_string(k), Sprite::Find("menu/answer"),
                                    {-405.f + 270.f * k, -100}, {240, 185});
-        Text& t = Label(b.gameObject(), "Answer" + std::to_string(k) + "Text", "", {0, 6}, {220, 150}, 92);
+        Text& t = InkLabel(b.gameObject(), "Answer" + std::to_string(k) + "Text", "", {0, 6}, {220, 150}, 92);
         t.color = Color::White();
         t.outline = true;
         b.onClick = [&pm, k] { pm.CheckAnswer(k); };
@@ -134,13 +113,13 @@ void MakeStarWindow(GameObject& root, ParentalManager& pm) {
     RectTransform& content = ui::MakeRect(panel, "StarContent", {0, 0}, {1100, 700});
     GameObject& c = content.gameObject();
     Picture(c, "StarIcon", "bonus/star", {-200, 170}, {200, 200});
-    Text& total = Label(c, "StarTotal", "0", {200, 170}, {520, 160}, 110);
+    Text& total = InkLabel(c, "StarTotal", "0", {200, 170}, {520, 160}, 110);
     total.alignment = TextAnchor::MiddleLeft;
     pm.StarTxt = &total;
     Button& watch = ui::MakeButton(c, "WatchAdStars", Sprite::Find("menu/but_watch_ad"), {-150, -150}, {260, 260});
     watch.onClick = [&pm] { pm.ShowReward(); };
     Picture(c, "WatchAdStarsStar", "bonus/star", {90, -150}, {120, 120});
-    Label(c, "WatchAdStarsText", "+500", {250, -150}, {260, 120}, 86);
+    InkLabel(c, "WatchAdStarsText", "+500", {250, -150}, {260, 120}, 86);
     pm.ShopShowAd = &watch.gameObject();
     c.SetActive(false);
     pm.ShopShow[1] = &c;

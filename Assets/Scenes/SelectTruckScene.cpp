@@ -34,7 +34,8 @@ constexpr Vec2 kSlotSize{260, 170};
 constexpr float kColumnPitch = 300;
 constexpr float kRowPitch = 200;
 constexpr float kGridY = -70;
-constexpr Vec2 kTruckParked{-1500, 120};  // off screen to the left until a truck is chosen
+// Off screen to the left until a truck is chosen; its wheels then stand on the garage floor line.
+constexpr Vec2 kTruckParked{-1500, -45};
 
 void BuildSelectTruck(Scene& scene) {
     GameObject& controller = scene.CreateObject("SelectCar");
@@ -117,7 +118,7 @@ void BuildSelectTruck(Scene& scene) {
     screen.MainWheelImg[2] = &Picture(wheels.gameObject(), "WheelsIcon", "wheels/wheel_00", {-18, 0}, {120, 120});
     screen.MainAntenaImg[1] =
         &Picture(wheels.gameObject(), "WheelsAntenna", "antennas/antenna_01", {52, 10}, {50, 100});
-    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-400, -250}, 170).onClick = [&screen] {
+    RoundButton(bg, "Garage", "ui/button_round_blue", "garage/icon_spanner", {-430, -250}, 170).onClick = [&screen] {
         screen.GoToScene("Garage");
     };
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Scripts/AdManager.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
@@ -13,6 +14,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/l10n/Localization.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -22,12 +24,6 @@ namespace game {
 using namespace platform;
 
 namespace {
-
-// Saved stars are untrusted: a huge balance never wraps round into a negative one.
-int AddStars(int stars, int add) {
-    const long long sum = static_cast<long long>(stars) + add;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
 
 template <class T>
 T* At(const std::vector<T*>& v, int i) {
@@ -45,7 +41,7 @@ void BalloonPop::ShowStars() {
 }
 
 void BalloonPop::PayStars(int add) {
-    Stars = AddStars(Stars, add);
+    Stars = SaturatingAdd(Stars, add);
     ShowStars();
     // The balance was saved when the child tapped out; stars paid in the moment before the next
     // scene opens would otherwise vanish with the screen.
@@ -53,8 +49,7 @@ void BalloonPop::PayStars(int add) {
 }
 
 void BalloonPop::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void BalloonPop::SetQuest(const std::string& qID, int qAdd, int qProg) { quest::SetQuest(qID, qAdd, qProg); }
@@ -150,6 +145,7 @@ Routine BalloonPop::RemoveWinContainer() {
 void BalloonPop::GoToScene(const std::string& SceneName) {
     SceneChangeRow row;
     row.ownSteps = [this, SceneName] {
+        const PrefsBatch batch;
         PlayerPrefs::SetInt("Stars", Stars);
         // The truck screen then leads straight on to the next race.
         if (SceneName == "SelectTruck") PlayerPrefs::SetInt("NextLevel", 1);

@@ -1,6 +1,7 @@
 #include "Scripts/BalloonPopMini.h"
 
 #include "Scripts/AdManager.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
@@ -21,8 +22,7 @@ constexpr const char* kQuestMiniGame = "5";   // daily quest: finish a mini-game
 }  // namespace
 
 void BalloonPopMini::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void BalloonPopMini::SetQuest(const std::string& qID, int qAdd, int qProg) {

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/FlagList.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void ClawGameManager::SetUpPrizes() {
 void ClawGameManager::PayForGrab() {
     // The machine is only offered with a coin; a turn reached without one still grabs, and the
     // balance never goes below nothing.
-    Coins = std::max(0, Coins - 1);
+    Coins = std::max(0, SaturatingAdd(Coins, -1));
     PlayerPrefs::SetInt("Coins", Coins);
     ShowCoins();
 }
@@ -70,6 +71,7 @@ void ClawGameManager::Award(int GrabID) {
     const int n = setTruckID[GrabID];
     if (n < static_cast<int>(CarSplit.size())) CarSplit[n] = "1";
     CarString = JoinList(CarSplit);
+    const platform::PrefsBatch batch;  // the truck won and its selection land together
     PlayerPrefs::SetString("CarString", CarString);
     // 3. And it is the truck of the next race.
     PlayerPrefs::SetInt("TruckID", n);

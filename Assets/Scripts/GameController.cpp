@@ -23,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/FlagList.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -47,15 +48,7 @@ constexpr int kTints[9][2][3] = {
     {{87, 137, 0}, {83, 111, 34}},      {{248, 183, 98}, {229, 172, 116}},  {{125, 62, 71}, {94, 49, 59}},
 };
 
-int ParseCount(const std::string& s) {
-    try {
-        size_t used = 0;
-        int v = std::stoi(s, &used);
-        return used == s.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
-}
+int ParseCount(const std::string& s) { return ParseListEntry(s).value_or(0); }
 
 }  // namespace
 
@@ -441,13 +434,15 @@ void GameController::SetMusic() {
 }
 
 void GameController::GoToMenu() {
+    // Without a menu in the build the race stays paused behind its pause menu.
+    if (!SceneChange::CanOpen("Menu")) return;
     PlaySound(14);
     Time::SetTimeScale(1);
     SceneManager::LoadScene("Menu");
 }
 
 void GameController::AddStar(int Amt) {
-    Stars += Amt;
+    Stars = SaturatingAdd(Stars, Amt);
     ShowStars();
 }
 
@@ -485,55 +480,59 @@ Routine GameController::EndGame() {
         if (butGroup[i]) butGroup[i]->alpha = 0;
 
     const bool eventRace = EventCar >= 0;
-    // 4. Cups, coins and the win's quest count.
-    if (myPos == 1) {
+    {
+        // Everything the finish pays lands together, in one sync to the disk.
+        const PrefsBatch batch;
+        // 4. Cups, coins and the win's quest count.
+        if (myPos == 1) {
+            if (!eventRace) {
+                GoldCups = SaturatingAdd(GoldCups, 1);
+                if (GoldCups == 5) {
+                    Coins = SaturatingAdd(Coins, 1);
+                    PlayerPrefs::SetInt("Coins", Coins);
+                }
+                if (GoldCups >= 6) GoldCups = 1;  // odd saved counts start a fresh cycle too
+                if (GoldCups < 1) GoldCups = 1;
+                PlayerPrefs::SetInt("GoldCups", GoldCups);
+                if (FinalCup) FinalCup->Play("FinalCup1-" + std::to_string(GoldCups));
+            } else if (FinalCup) {
+                FinalCup->Play("FinalCupEvent");
+            }
+            if (questController) questController->AddItem(0);
+        } else if (!eventRace && FinalCup) {
+            FinalCup->Play("FinalCup" + std::to_string(myPos));
+        }
+        // 5.
+        if (questController) questController->SaveQuests();
+        // 6. Statistics.
+        auto bump = [this](size_t i) { RaceStats[i] = std::to_string(SaturatingAdd(ParseCount(RaceStats[i]), 1)); };
+        bump(0);
+        if (myPos >= 1 && myPos <= 3) bump(static_cast<size_t>(myPos));
+        // 7. Ribbons and the next level, or the event's win.
         if (!eventRace) {
-            ++GoldCups;
-            if (GoldCups == 5) {
-                ++Coins;
-                PlayerPrefs::SetInt("Coins", Coins);
+            if (LevelID >= 0 && LevelID < kLevelEntries) {
+                std::string& entry = LevelSplit[LevelID];
+                if (entry == "4") entry = "0";
+                const int ribbon = 4 - myPos;
+                if (ParseCount(entry) < ribbon) {
+                    entry = std::to_string(ribbon);
+                    LevelString = JoinList(std::vector<std::string>(LevelSplit.begin(), LevelSplit.begin() + kLevelEntries));
+                    PlayerPrefs::SetString("LevelString", LevelString);
+                }
             }
-            if (GoldCups >= 6) GoldCups = 1;  // odd saved counts start a fresh cycle too
-            if (GoldCups < 1) GoldCups = 1;
-            PlayerPrefs::SetInt("GoldCups", GoldCups);
-            if (FinalCup) FinalCup->Play("FinalCup1-" + std::to_string(GoldCups));
-        } else if (FinalCup) {
-            FinalCup->Play("FinalCupEvent");
-        }
-        if (questController) questController->AddItem(0);
-    } else if (!eventRace && FinalCup) {
-        FinalCup->Play("FinalCup" + std::to_string(myPos));
-    }
-    // 5.
-    if (questController) questController->SaveQuests();
-    // 6. Statistics.
-    auto bump = [this](size_t i) { RaceStats[i] = std::to_string(ParseCount(RaceStats[i]) + 1); };
-    bump(0);
-    if (myPos >= 1 && myPos <= 3) bump(static_cast<size_t>(myPos));
-    // 7. Ribbons and the next level, or the event's win.
-    if (!eventRace) {
-        if (LevelID >= 0 && LevelID < kLevelEntries) {
-            std::string& entry = LevelSplit[LevelID];
-            if (entry == "4") entry = "0";
-            const int ribbon = 4 - myPos;
-            if (ParseCount(entry) < ribbon) {
-                entry = std::to_string(ribbon);
-                LevelString = JoinList(std::vector<std::string>(LevelSplit.begin(), LevelSplit.begin() + kLevelEntries));
-                PlayerPrefs::SetString("LevelString", LevelString);
+            LevelID = LevelID + 1 >= kLevels || LevelID + 1 < 0 ? 0 : LevelID + 1;
+            PlayerPrefs::SetInt("LevelID", LevelID);
+        } else if (myPos == 1) {
+            const int wins = PlayerPrefs::GetInt("EventWins", 0);
+            if (wins <= 49) {
+                PlayerPrefs::SetInt("EventWins", SaturatingAdd(wins, 1));
+                PlayerPrefs::SetInt("EventPrize", 1);
             }
         }
-        LevelID = LevelID + 1 >= kLevels || LevelID + 1 < 0 ? 0 : LevelID + 1;
-        PlayerPrefs::SetInt("LevelID", LevelID);
-    } else if (myPos == 1) {
-        const int wins = PlayerPrefs::GetInt("EventWins", 0);
-        if (wins <= 49) {
-            PlayerPrefs::SetInt("EventWins", wins + 1);
-            PlayerPrefs::SetInt("EventPrize", 1);
-        }
+        // 8, 9.
+        PlayerPrefs::SetString("RaceStats", JoinList({RaceStats[0], RaceStats[1], RaceStats[2], RaceStats[3]}));
+        PlayerPrefs::SetInt("Stars", Stars);
     }
-    // 8, 9.
-    PlayerPrefs::SetString("RaceStats", JoinList({RaceStats[0], RaceStats[1], RaceStats[2], RaceStats[3]}));
-    PlayerPrefs::SetInt("Stars", Stars);
     // 10, 11.
     if (adManager) adManager->ShowAd("Banner");
     co_await WaitForSeconds(6);

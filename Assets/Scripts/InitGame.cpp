@@ -83,6 +83,7 @@ void InitGame::Start() {
     }
 
     if (PlayerPrefs::GetInt("EventCarID", 0) <= 173) {
+        const PrefsBatch batch;
         PlayerPrefs::SetInt("EventCarID", 174);
         PlayerPrefs::SetInt("EventWins", 0);
         PlayerPrefs::SetInt("EventPrize", 0);

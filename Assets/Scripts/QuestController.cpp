@@ -2,6 +2,7 @@
 
 #include "Scripts/QuestRecord.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 
 namespace game {
 
@@ -27,14 +28,14 @@ void QuestController::AddItem(int QuestID) {
 }
 
 void QuestController::AddMazeBall() {
-    ++MazeBalls;
+    MazeBalls = platform::SaturatingAdd(MazeBalls, 1);
     SaveMazeBalls = true;
 }
 
 void QuestController::SaveQuests() {
     bool changed = false;
     auto add = [&](int slot, int count) {
-        QuestProg[slot] += count;
+        QuestProg[slot] = platform::SaturatingAdd(QuestProg[slot], count);
         changed = true;
     };
     // Slot 0 holds the race kinds 0 … 2.

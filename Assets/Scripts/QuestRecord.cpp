@@ -5,16 +5,15 @@
 
 #include "platform/store/FlagList.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 
 namespace game {
 
 namespace {
 bool ParseInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last;
+    auto v = platform::ParseListEntry(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 }  // namespace
 
@@ -61,7 +60,7 @@ void SetQuest(const std::string& qID, int qAdd, int qProg) {
     if (!record) return;  // odd saved data: leave it as it is
     int& prog = record->QuestProg[slot];
     if (prog >= qProg) return;
-    prog += qAdd;
+    prog = platform::SaturatingAdd(prog, qAdd);
     Write(*record);
 }
 

@@ -11,6 +11,7 @@ using namespace platform;
 
 bool SceneChange::Go(Behaviour& screen, bool& guard, const std::string& sceneName, const SceneChangeRow& row) {
     if (!guard) return false;
+    if (!CanOpen(sceneName, !row.replayScene.empty() && sceneName == row.replayScene)) return false;
     if (row.ownSteps) row.ownSteps();
     if (row.interstitial) row.interstitial();
     // Closed for good: the screen is leaving, later taps and back keys are ignored.
@@ -31,8 +32,19 @@ Routine SceneChange::GoScene(std::string sceneName, std::string replayScene, boo
 }
 
 void SceneChange::ThroughLoadingScreen(const std::string& sceneName) {
+    if (!CanOpen(sceneName, true)) return;
     PlayerPrefs::SetString("SceneName", sceneName);
     SceneManager::LoadScene("LoadGame");
+}
+
+bool SceneChange::CanOpen(const std::string& sceneName, bool throughLoadingScreen) {
+    for (const std::string& name : {throughLoadingScreen ? std::string("LoadGame") : sceneName, sceneName}) {
+        if (!SceneManager::HasScene(name)) {
+            SceneManager::LoadScene(name);  // says that it is not in this build, and changes nothing
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SceneChange::BackKeyPressed() { return Device::IsAndroid() && Input::BackKeyDown(); }

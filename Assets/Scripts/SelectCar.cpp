@@ -4,6 +4,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/RaceFlow.h"
@@ -34,8 +35,7 @@ constexpr float kWheelSpin = -5;  // degrees per frame on the drive-in
 }  // namespace
 
 void SelectCar::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void SelectCar::ShowStars() {
@@ -162,6 +162,8 @@ void SelectCar::DoTruck(int TruckTap) {
         CarSplit.Own(k);
         MarkOwned(k);
         PlayClip(2);
+        // The stars paid, the truck unlocked and the quest count land together.
+        const platform::PrefsBatch batch;
         PlayerPrefs::SetInt("Stars", Stars);
         PlayerPrefs::SetString("CarString", CarSplit.Join());
         SetQuest("8", 1, 1);
@@ -269,13 +271,8 @@ void SelectCar::OnValueChange(Vec2) {
 }
 
 Routine SelectCar::LerpPage(int Direction) {
-    PageSlideRow row;
-    row.scrollRect = scrollRect;
-    row.scrollContent = scrollContent;
-    row.guard = &AllowScroll;
-    row.slideSound = [this] { PlayClip(0); };
-    row.redraw = [this] { SetUpIcons(); };
-    return PagedGrid::Slide(Direction, row);
+    return PagedGrid::Slide(Direction, {scrollRect, scrollContent, &AllowScroll, [this] { PlayClip(0); },
+                                        [this] { SetUpIcons(); }});
 }
 
 void SelectCar::GoToScene(std::string SceneName) {
@@ -284,9 +281,12 @@ void SelectCar::GoToScene(std::string SceneName) {
     StopAllRoutines();
     AllowTap = false;
     // 2. Leaving this screen ends any event race.
-    PlayerPrefs::SetInt("EventCar", -1);
-    PlayerPrefs::SetInt("TruckID", TruckID);
-    PlayerPrefs::SetInt("PageID", PageID);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("EventCar", -1);
+        PlayerPrefs::SetInt("TruckID", TruckID);
+        PlayerPrefs::SetInt("PageID", PageID);
+    }
     // 3.
     StartRoutine(RaceFlow::GoScene(SceneName, NextLevel, true));
     PlayClip(1);

@@ -1,5 +1,6 @@
 #include "Scripts/SelectLevel.h"
 
+#include "Scripts/ClipList.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/SceneChange.h"
 #include "platform/anim/Animator.h"
@@ -29,8 +30,7 @@ std::string SelectLevel::RibbonState(const std::string& entry) {
 }
 
 void SelectLevel::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void SelectLevel::Start() {
@@ -94,13 +94,8 @@ void SelectLevel::OnValueChangeLevel(Vec2) {
 }
 
 Routine SelectLevel::LerpPage(int Direction) {
-    PageSlideRow row;
-    row.scrollRect = scrollRect;
-    row.scrollContent = scrollContent;
-    row.guard = &AllowScroll;
-    row.slideSound = [this] { PlayClip(0); };
-    row.redraw = [this] { SetUpIcons(); };
-    return PagedGrid::Slide(Direction, row);
+    return PagedGrid::Slide(Direction, {scrollRect, scrollContent, &AllowScroll, [this] { PlayClip(0); },
+                                        [this] { SetUpIcons(); }});
 }
 
 void SelectLevel::FixedUpdate() {

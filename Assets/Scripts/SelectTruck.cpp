@@ -4,6 +4,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -47,8 +48,7 @@ void Highlight(Image* bg, bool previewed, const std::array<const Sprite*, 2>& lo
 }  // namespace
 
 void SelectTruck::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void SelectTruck::ShowStars() {
@@ -284,6 +284,8 @@ void SelectTruck::BuyContent() {
     Stars -= price;
     ShowStars();
     Unlock(k, SelectType, p);
+    // The stars paid and the item unlocked land together.
+    const platform::PrefsBatch batch;
     PlayerPrefs::SetInt("Stars", Stars);
     PlayerPrefs::SetString(kFlagKeys[SelectType], FlagsOf(SelectType).Join(SelectType == 0 ? -1 : NumItems));
 }
@@ -322,13 +324,8 @@ void SelectTruck::OnValueChange(Vec2) {
 }
 
 Routine SelectTruck::LerpPage(int Direction) {
-    PageSlideRow row;
-    row.scrollRect = scrollRect;
-    row.scrollContent = scrollContent;
-    row.guard = &AllowScroll;
-    row.slideSound = [this] { PlayClip(0); };
-    row.redraw = [this] { SetUpIcons(); };
-    return PagedGrid::Slide(Direction, row);
+    return PagedGrid::Slide(Direction, {scrollRect, scrollContent, &AllowScroll, [this] { PlayClip(0); },
+                                        [this] { SetUpIcons(); }});
 }
 
 void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0], TruckSprites); }
@@ -336,12 +333,15 @@ void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0]
 void SelectTruck::GoToScene(std::string SceneName) {
     if (!AllowScroll) return;
     // Only choices are saved: a locked truck that was only looked at is not.
-    PlayerPrefs::SetInt("WheelID", WheelTmp);
-    PlayerPrefs::SetInt("AntenaID", AntenaTmp);
-    PlayerPrefs::SetInt("TruckID", TruckTmp);
-    PlayerPrefs::SetInt("PageIDA", tmpPageIDA);
-    PlayerPrefs::SetInt("PageIDB", tmpPageIDB);
-    PlayerPrefs::SetInt("PageIDC", tmpPageIDC);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("WheelID", WheelTmp);
+        PlayerPrefs::SetInt("AntenaID", AntenaTmp);
+        PlayerPrefs::SetInt("TruckID", TruckTmp);
+        PlayerPrefs::SetInt("PageIDA", tmpPageIDA);
+        PlayerPrefs::SetInt("PageIDB", tmpPageIDB);
+        PlayerPrefs::SetInt("PageIDC", tmpPageIDC);
+    }
     AllowScroll = false;
     StartRoutine(RaceFlow::GoScene(SceneName, NextLevel, false));
     PlayClip(1);

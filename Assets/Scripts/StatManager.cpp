@@ -17,12 +17,7 @@ void StatManager::Start() {
     RaceStats = SplitList(PlayerPrefs::GetString("RaceStats", "0,0,0,0"));
     for (size_t i = 0; i < txtStats.size(); ++i) {
         // Odd saved entries show as 0 rather than stopping the screen.
-        int v = 0;
-        if (i < RaceStats.size()) {
-            const std::string& s = RaceStats[i];
-            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            if (ec != std::errc() || p != s.data() + s.size()) v = 0;
-        }
+        int v = i < RaceStats.size() ? ParseListEntry(RaceStats[i]).value_or(0) : 0;
         if (txtStats[i]) txtStats[i]->SetText(Localization::FormatInt(v));
     }
 }

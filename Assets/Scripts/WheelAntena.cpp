@@ -2,6 +2,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -29,8 +30,7 @@ T* At(const std::vector<T*>& v, int i) {
 }  // namespace
 
 void WheelAntena::PlayClip(int index) {
-    if (audioSource && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioSource->PlayOneShot(audioClip[index]);
+    PlayListed(audioSource, audioClip, index);
 }
 
 void WheelAntena::ShowStars() {
@@ -92,61 +92,42 @@ void WheelAntena::Start() {
     }
 }
 
-void WheelAntena::TapWheel(int myWheelID) {
-    if (!AllowTap || myWheelID < 0 || myWheelID >= kItems) return;
-    const int w = myWheelID;
-    if (WheelSplit.Owned(w)) {
-        WheelID = w;
-        PlayClip(0);
-        PlayClip(2);
-        FitWheel(w);
-    } else if (Stars < kPrice) {
-        PlayClip(1);
-        AllowTap = false;
-        ItemReward = w;
-        ItemRewardType = 0;
-        StartRoutine(ShowUnlock());
-    } else {
-        WheelID = w;
-        FitWheel(w);
-        Stars -= kPrice;
-        ShowStars();
-        PlayClip(2);
-        PlayClip(4);
-        MarkOwned(true, w);
-        WheelSplit.Own(w);
-        PlayerPrefs::SetString("WheelString", WheelSplit.Join(kItems));
-        PlayerPrefs::SetInt("Stars", Stars);
-        SetQuest("9", 1, 1);
-    }
-}
+void WheelAntena::TapWheel(int myWheelID) { TapItem(true, myWheelID); }
 
-void WheelAntena::TapAntena(int myAntenaID) {
-    if (!AllowTap || myAntenaID < 0 || myAntenaID >= kItems) return;
-    const int a = myAntenaID;
-    if (AntenaSplit.Owned(a)) {
-        AntenaID = a;
+void WheelAntena::TapAntena(int myAntenaID) { TapItem(false, myAntenaID); }
+
+// A wheel and an antenna are bought alike; they differ in their sound, their list and their quest.
+void WheelAntena::TapItem(bool wheel, int item) {
+    if (!AllowTap || item < 0 || item >= kItems) return;
+    OwnedFlags& split = wheel ? WheelSplit : AntenaSplit;
+    int& chosen = wheel ? WheelID : AntenaID;
+    const int fitClip = wheel ? 2 : 3;
+    const auto fit = [&] { wheel ? FitWheel(item) : FitAntenna(item); };
+    if (split.Owned(item)) {
+        chosen = item;
         PlayClip(0);
-        PlayClip(3);
-        FitAntenna(a);
+        PlayClip(fitClip);
+        fit();
     } else if (Stars < kPrice) {
         PlayClip(1);
         AllowTap = false;
-        ItemReward = a;
-        ItemRewardType = 1;
+        ItemReward = item;
+        ItemRewardType = wheel ? 0 : 1;
         StartRoutine(ShowUnlock());
     } else {
-        AntenaID = a;
-        FitAntenna(a);
+        chosen = item;
+        fit();
         Stars -= kPrice;
         ShowStars();
-        PlayClip(3);
+        PlayClip(fitClip);
         PlayClip(4);
-        MarkOwned(false, a);
-        AntenaSplit.Own(a);
-        PlayerPrefs::SetString("AntenaString", AntenaSplit.Join(kItems));
+        MarkOwned(wheel, item);
+        split.Own(item);
+        // The item unlocked, the stars paid and the quest count land together.
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetString(wheel ? "WheelString" : "AntenaString", split.Join(kItems));
         PlayerPrefs::SetInt("Stars", Stars);
-        SetQuest("10", 1, 1);
+        SetQuest(wheel ? "9" : "10", 1, 1);
     }
 }
 
@@ -201,8 +182,11 @@ void WheelAntena::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg, T
 
 void WheelAntena::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
-    PlayerPrefs::SetInt("WheelID", WheelID);
-    PlayerPrefs::SetInt("AntenaID", AntenaID);
+    {
+        const platform::PrefsBatch batch;
+        PlayerPrefs::SetInt("WheelID", WheelID);
+        PlayerPrefs::SetInt("AntenaID", AntenaID);
+    }
     StopAllRoutines();
     AllowTap = false;
     PlayClip(1);

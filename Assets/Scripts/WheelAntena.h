@@ -81,6 +81,7 @@ private:
     void SetQuest(const std::string& qID, int qAdd, int qProg);
     void PlayClip(int index);
     void ShowStars();
+    void TapItem(bool wheel, int item);
     void FitWheel(int w);
     void FitAntenna(int a);
     void MarkOwned(bool wheel, int i);

@@ -111,6 +111,31 @@ void BM_WriteIntSingleCall(benchmark::State& state) {
     state.counters["max_us"] = Percentile(us, 1.0);
 }
 
+// The keys the race writes at its finish, one after another (arg 0) or as one batch (arg 1): with
+// every commit synced to the disk, the batch pays for one sync instead of eight.
+void BM_RaceFinishGroup(benchmark::State& state) {
+    BenchDir dir;
+    auto s = SettingsStore::Open(dir.path());
+    Fill(*s);
+    const bool batch = state.range(0) != 0;
+    std::string levels = "3";
+    for (int i = 1; i < 72; ++i) levels += ",0";
+    int v = 0;
+    for (auto _ : state) {
+        ++v;
+        if (batch) s->BeginBatch();
+        s->SetInt("GoldCups", v % 5);
+        s->SetInt("Coins", v);
+        s->SetString("LevelString", levels);
+        s->SetInt("LevelID", v % 54);
+        s->SetString("RaceStats", std::to_string(v) + ",1,0,0");
+        s->SetString("QuestType", "0,3,11," + std::to_string(v % 9) + ",0,0,0,0,0");
+        s->SetInt("MazeBalls", v);
+        s->SetInt("Stars", v);
+        if (batch) s->EndBatch();
+    }
+}
+
 void ApplyStats(benchmark::internal::Benchmark* b) {
     b->Repetitions(20)
         ->ReportAggregatesOnly(true)
@@ -124,4 +149,5 @@ BENCHMARK(BM_WriteFlagList)->Apply(ApplyStats);
 BENCHMARK(BM_ReadInt)->Apply(ApplyStats);
 BENCHMARK(BM_ReadFlagList)->Apply(ApplyStats);
 BENCHMARK(BM_ReadMissing)->Apply(ApplyStats);
+BENCHMARK(BM_RaceFinishGroup)->Arg(0)->Arg(1)->Apply(ApplyStats);
 BENCHMARK(BM_WriteIntSingleCall)->UseManualTime()->Iterations(20000);

@@ -17,6 +17,7 @@ struct PendingDestroy {
 
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
+    std::set<std::string> saidMissing;  // scenes already said to be missing from this build
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::string pendingLoad;
@@ -55,6 +56,7 @@ void DestroyComponentNow(Component& c) {
 void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
 
 bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::ForgetScene(const std::string& name) { S().builders.erase(name); }
 
 std::vector<std::string> SceneManager::RegisteredScenes() {
     std::vector<std::string> names;
@@ -65,8 +67,10 @@ std::vector<std::string> SceneManager::RegisteredScenes() {
 void SceneManager::LoadScene(const std::string& name) {
     auto& s = S();
     if (!HasScene(name)) {
-        std::fprintf(stderr, "scene \"%s\" is not in this build; staying on \"%s\"\n", name.c_str(),
-                     s.active->name().c_str());
+        // Said once per name and run: a button that leads nowhere yet is pressed again and again.
+        if (s.saidMissing.insert(name).second)
+            std::fprintf(stderr, "scene \"%s\" is not in this build; staying on \"%s\"\n", name.c_str(),
+                         s.active->name().c_str());
         return;
     }
     // The first request of a frame wins; a second tap in the same frame changes nothing.
@@ -199,7 +203,10 @@ void SceneManager::Shutdown(bool forgetBuilders) {
     s.hasPending = false;
     s.loads = 0;
     CompactComponents();
-    if (forgetBuilders) s.builders.clear();
+    if (forgetBuilders) {
+        s.builders.clear();
+        s.saidMissing.clear();
+    }
 }
 
 }  // namespace platform

@@ -28,6 +28,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
+    // Drops one scene from the build (tests of a build without it).
+    static void ForgetScene(const std::string& name);
     static std::vector<std::string> RegisteredScenes();
     // Loaded at the end of the current frame. An unknown name is said once on stderr and ignored.
     static void LoadScene(const std::string& name);

@@ -76,8 +76,6 @@ Color FrameImage::At(int x, int y) const {
 
 bool FrameImage::SavePng(const std::filesystem::path& path) const {
     if (width <= 0 || height <= 0) return false;
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;

@@ -5,6 +5,10 @@
 #include <map>
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define BRUM_DRIVER_ALLOCATIONS_IGNORED 1
+#endif
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -114,6 +118,14 @@ void SetIcon() {
     SDL_FreeSurface(icon);
 }
 
+// The display's drivers keep what they allocate in the window's calls until they are unloaded at
+// exit, where the leak checker can no longer name them to match its suppressions.
+struct DriverAllocations {
+#ifdef BRUM_DRIVER_ALLOCATIONS_IGNORED
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& o) {
@@ -124,6 +136,7 @@ bool Window::Open(const WindowOptions& o) {
         g.vp = {0, 0, Screen::width(), Screen::height()};
         return true;
     }
+    [[maybe_unused]] DriverAllocations ignored;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The software renderer shows its picture straight in the window: no OpenGL upload behind it
@@ -137,9 +150,18 @@ bool Window::Open(const WindowOptions& o) {
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width > 0 ? o.width : 1280,
-                             o.height > 0 ? o.height : 720, flags);
+    int width = o.width > 0 ? o.width : 1280, height = o.height > 0 ? o.height : 720;
+    if (o.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened at the desktop's size: with no window manager to grow it (a bare X server) the
+        // window would keep its first size while SDL reports the desktop's, and draw only a part.
+        SDL_Rect desk{};
+        if (SDL_GetDisplayBounds(0, &desk) == 0 && desk.w > 0 && desk.h > 0) {
+            width = desk.w;
+            height = desk.h;
+        }
+    }
+    g.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!g.win) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -175,6 +197,7 @@ bool Window::Open(const WindowOptions& o) {
 }
 
 void Window::Close() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (g.haptic) {
         Vibration::SetBackend(nullptr);
         SDL_HapticClose(g.haptic);
@@ -207,6 +230,7 @@ bool Window::accelerated() { return g.accelerated; }
 std::string Window::rendererName() { return g.rendererName; }
 
 void Window::PumpEvents() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (!IsOpen()) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -262,6 +286,7 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
+    [[maybe_unused]] DriverAllocations ignored;
     if (!IsOpen()) return;
     SDL_RenderSetViewport(g.ren, nullptr);
     SDL_RenderSetClipRect(g.ren, nullptr);

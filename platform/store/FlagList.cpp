@@ -1,6 +1,7 @@
 #include "platform/store/FlagList.h"
 
-#include <charconv>
+#include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -34,14 +35,29 @@ std::string SetListEntry(const std::string& list, size_t index, const std::strin
     return JoinList(entries);
 }
 
+std::optional<int> ParseListEntry(std::string_view e) {
+    auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!e.empty() && space(e.front())) e.remove_prefix(1);
+    while (!e.empty() && space(e.back())) e.remove_suffix(1);
+    bool negative = false;
+    if (!e.empty() && (e.front() == '+' || e.front() == '-')) {
+        negative = e.front() == '-';
+        e.remove_prefix(1);
+    }
+    if (e.empty()) return std::nullopt;
+    long long v = 0;
+    for (char c : e) {
+        if (c < '0' || c > '9') return std::nullopt;
+        if (v <= INT_MAX) v = v * 10 + (c - '0');  // past the range it only has to stay past it
+    }
+    if (negative) v = -v;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
 int ListEntryInt(const std::string& list, size_t index) {
     std::vector<std::string> entries = SplitList(list);
     if (index >= entries.size()) return 0;
-    const std::string& e = entries[index];
-    int value = 0;
-    auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), value);
-    if (ec != std::errc() || end != e.data() + e.size()) return 0;
-    return value;
+    return ParseListEntry(entries[index]).value_or(0);
 }
 
 std::string RepeatList(const std::string& first, size_t count, const std::string& rest) {

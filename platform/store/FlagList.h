@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Comma lists as the saved progress keeps them ("1,0,0", "7,3,2,1"): no spaces, no trailing
@@ -16,6 +18,11 @@ std::string JoinList(const std::vector<std::string>& entries);
 
 // Replaces entry index and keeps the entry count; an index past the end leaves the list as it is.
 std::string SetListEntry(const std::string& list, size_t index, const std::string& value);
+
+// The one reader of a list entry as a number, for every screen: decimal digits with an optional
+// sign, spaces around them allowed (" 7" and "+8" are 7 and 8); values past the int range stay at
+// its edge. Anything else (empty, "x", "7a") is no number.
+std::optional<int> ParseListEntry(std::string_view entry);
 
 // Entry index as a decimal int; a missing, empty or non-numeric entry reads as 0.
 int ListEntryInt(const std::string& list, size_t index);

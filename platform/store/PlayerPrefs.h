@@ -26,4 +26,14 @@ public:
     static void EndBatch();
 };
 
+// A batch for the length of a scope: a screen's group of writes (a race's finish, a screen's
+// leaving) lands in one sync, and an exception half-way still ends the batch.
+class PrefsBatch {
+public:
+    PrefsBatch() { PlayerPrefs::BeginBatch(); }
+    ~PrefsBatch() { PlayerPrefs::EndBatch(); }
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
+};
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -137,19 +138,67 @@ bool SettingsStore::Prepare() {
            prep("SELECT key, type, value FROM prefs ORDER BY key", &all_);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir) {
+namespace {
+
+// SQLite's integrity verdict lists one problem a row; the player gets them on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    if (text.size() > 300) text = text.substr(0, 300) + " ...";
+    return text;
+}
+
+// file: URI of a path, every byte outside the plain set escaped (a folder may hold '?' or '#').
+std::string FileUri(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : file.native()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool EmptyWithoutJournal(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) != 0 || ec) return false;
+    auto wal = std::filesystem::path(file.native() + "-wal");
+    return !std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& dataDir, std::string* failure) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     const fs::path file = dataDir / "progress.db";
 
-    auto attempt = [&file](std::unique_ptr<SettingsStore>& out, std::string& why) {
+    // readOnly: a last try at showing the saved progress of a folder or file we may not write.
+    auto attempt = [&file](std::unique_ptr<SettingsStore>& out, std::string& why, bool readOnly) {
         if (!HasDatabaseHeader(file)) {
             why = "no database header";
             return OpenResult::Broken;
         }
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = 0;
+        if (!readOnly) {
+            rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        } else {
+            // A folder we may not write has no room for the WAL index. With no write-ahead log
+            // beside it the main file holds everything and nobody can change it under us, so it is
+            // read as an unchangeable file.
+            std::error_code walEc;
+            const fs::path wal = WithSuffix(file, "-wal");
+            const bool noLog = !fs::exists(wal, walEc) || fs::file_size(wal, walEc) == 0;
+            const std::string uri = FileUri(file) + (noLog ? "?immutable=1" : "?mode=ro");
+            rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        }
         if (rc != SQLITE_OK) {
             why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             sqlite3_close(db);
@@ -161,7 +210,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
 
         auto fail = [&](int code) {
             why = sqlite3_errmsg(db);
-            return MeansBroken(code) ? OpenResult::Broken : OpenResult::Failed;
+            return MeansBroken(code) && !readOnly ? OpenResult::Broken : OpenResult::Failed;
         };
         // Everything up to the schema check only reads, so a file found unusable is moved aside
         // exactly as it was found.
@@ -172,8 +221,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
         sqlite3_finalize(check);
         if (rc != SQLITE_ROW) return fail(rc);
         if (verdict != "ok") {
-            why = "integrity check: " + verdict;
-            return OpenResult::Broken;
+            why = "integrity check: " + OneLine(verdict);
+            return readOnly ? OpenResult::Failed : OpenResult::Broken;
         }
         sqlite3_stmt* exists = nullptr;
         rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs'", -1, &exists, nullptr);
@@ -183,7 +232,16 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
         // A prefs table we cannot read and write through our statements is someone else's.
         if (rc == SQLITE_ROW && !store->Prepare()) {
             why = sqlite3_errmsg(db);
-            return OpenResult::Broken;
+            return readOnly ? OpenResult::Failed : OpenResult::Broken;
+        }
+        if (readOnly) {
+            if (!store->read_) {
+                why = "it holds no saved progress";
+                return OpenResult::Failed;
+            }
+            store->keeps_ = false;
+            out = std::move(store);
+            return OpenResult::Ok;
         }
 
         sqlite3_stmt* mode = nullptr;
@@ -196,39 +254,74 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
             why = "journal mode stays " + modeName;
             return OpenResult::Failed;
         }
-        if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        // FULL: a commit is on the disk before the write returns, power cut or not.
+        if ((rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc);
         if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
         if (!store->read_ && !store->Prepare()) return fail(sqlite3_errcode(db));
+        // SQLite opens a write-protected file read-only without a word.
+        store->keeps_ = sqlite3_db_readonly(db, "main") == 0;
         out = std::move(store);
         return OpenResult::Ok;
     };
 
+    auto failed = [failure](const std::string& line) -> std::unique_ptr<SettingsStore> {
+        if (failure)
+            *failure = line;
+        else
+            std::fprintf(stderr, "SettingsStore: %s\n", line.c_str());
+        return nullptr;
+    };
+    const bool wasEmpty = EmptyWithoutJournal(file);
     std::unique_ptr<SettingsStore> store;
     std::string why;
-    OpenResult result = attempt(store, why);
+    OpenResult result = attempt(store, why, false);
     if (result == OpenResult::Broken) {
         fs::path aside = MoveAside(file);
         if (aside.empty()) {
-            std::fprintf(stderr, "SettingsStore: %s is unusable (%s) and could not be moved aside\n",
-                         file.c_str(), why.c_str());
-            return nullptr;
+            return failed(file.string() + " is unusable (" + why + ") and could not be moved aside");
         }
         std::string firstWhy = why;
-        result = attempt(store, why);
+        result = attempt(store, why, false);
         if (result == OpenResult::Ok) {
             std::fprintf(stderr, "SettingsStore: %s was not a readable store (%s); moved it to %s and started fresh\n",
                          file.c_str(), firstWhy.c_str(), aside.c_str());
             return store;
         }
-        std::fprintf(stderr, "SettingsStore: %s was moved aside to %s but a fresh store failed too (%s)\n",
-                     file.c_str(), aside.c_str(), why.c_str());
-        return nullptr;
+        return failed(file.string() + " was moved aside to " + aside.string() + " but a fresh store failed too (" +
+                      why + ")");
     }
     if (result == OpenResult::Failed) {
-        std::fprintf(stderr, "SettingsStore: cannot open %s (%s)\n", file.c_str(), why.c_str());
+        std::string readOnlyWhy;
+        if (fs::exists(file, ec) && attempt(store, readOnlyWhy, true) == OpenResult::Ok) {
+            std::fprintf(stderr,
+                         "SettingsStore: %s can be read but not written (%s); the saved progress plays, but "
+                         "progress is not being kept\n",
+                         file.c_str(), why.c_str());
+            return store;
+        }
+        return failed("cannot open " + file.string() + " (" + why + ")");
+    }
+    if (!store->keeps_) {
+        std::fprintf(stderr, "SettingsStore: %s can be read but not written; the saved progress plays, but progress "
+                     "is not being kept\n", file.c_str());
+    } else if (wasEmpty) {
+        std::fprintf(stderr, "SettingsStore: %s was empty, with no saved progress in it; starting fresh\n",
+                     file.c_str());
+    }
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenUnsaved() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
         return nullptr;
     }
+    std::unique_ptr<SettingsStore> store(new SettingsStore(db, ":memory:"));
+    sqlite3_extended_result_codes(db, 1);
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !store->Prepare()) return nullptr;
+    store->keeps_ = false;
     return store;
 }
 
@@ -278,8 +371,9 @@ void SettingsStore::CommitWrite(const std::string& key) {
     sqlite3_reset(write_);
     sqlite3_clear_bindings(write_);
     if (rc == SQLITE_DONE) return;
-    // The game carries on with its working copies; say so once rather than every frame.
-    if (!writeFailureReported_) {
+    // The game carries on with its working copies; say so once rather than every frame (a store
+    // opened read-only said so when it opened).
+    if (!writeFailureReported_ && keeps_) {
         writeFailureReported_ = true;
         std::fprintf(stderr, "SettingsStore: writing \"%s\" failed (%s)\n", key.c_str(), sqlite3_errmsg(db_));
     }
@@ -302,7 +396,8 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 
 void SettingsStore::BeginBatch() {
     if (batchDepth_++ > 0) return;
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_) {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_ &&
+        keeps_) {
         writeFailureReported_ = true;
         std::fprintf(stderr, "SettingsStore: starting a batch failed (%s)\n", sqlite3_errmsg(db_));
     }
@@ -311,7 +406,7 @@ void SettingsStore::BeginBatch() {
 void SettingsStore::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     if (sqlite3_get_autocommit(db_)) return;  // the batch never opened
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_) {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !writeFailureReported_ && keeps_) {
         writeFailureReported_ = true;
         std::fprintf(stderr, "SettingsStore: saving a batch failed (%s)\n", sqlite3_errmsg(db_));
     }

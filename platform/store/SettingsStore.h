@@ -11,8 +11,10 @@ struct sqlite3_stmt;
 namespace platform {
 
 // The persistent key-value store that holds all progress and settings: one SQLite file,
-// progress.db, in the data folder. Every write is its own transaction, so whatever moment the
-// process dies the file holds exactly the writes that returned before it.
+// progress.db, in the data folder. Every write is its own transaction, synced to the disk before
+// the call returns (WAL, synchronous=FULL), so whatever moment the process dies, or the phone's
+// battery, the file holds exactly the writes that returned before it. A screen that writes several
+// keys in a row puts them in one batch: one sync, and all of them or none.
 class SettingsStore {
 public:
     struct Entry {
@@ -23,8 +25,13 @@ public:
 
     // Opens or creates dataDir/progress.db, creating dataDir when missing. A file that is not a
     // usable store is moved aside to progress.db.broken-<timestamp> (with its -wal and -shm) and a
-    // fresh store is started. Returns nullptr only when no store can be opened at all.
-    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir);
+    // fresh store is started. A store that can be read but not written (a read-only folder or
+    // file) is opened read-only: the saved progress plays, nothing new is kept, and one line says
+    // so. Returns nullptr only when no store can be opened at all; why is then said on stderr, or
+    // written to `failure` when one is given, for a caller that says it in its own words.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir, std::string* failure = nullptr);
+    // A store in memory only, private to this run: for playing on when no folder can keep progress.
+    static std::unique_ptr<SettingsStore> OpenUnsaved();
 
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -56,6 +63,8 @@ public:
     void Checkpoint();
 
     const std::filesystem::path& File() const { return file_; }
+    // False for a read-only or in-memory store: writes are not kept past this run.
+    bool KeepsProgress() const { return keeps_; }
 
 private:
     SettingsStore(sqlite3* db, std::filesystem::path file);
@@ -74,6 +83,7 @@ private:
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
     bool writeFailureReported_ = false;
+    bool keeps_ = true;
 };
 
 }  // namespace platform

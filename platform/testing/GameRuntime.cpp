@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -109,11 +110,14 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
     if (!clock_) Clock::Use(nullptr);
 
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
-    store_ = SettingsStore::Open(options_.dataDir);
+    std::string whyNot;
+    store_ = SettingsStore::Open(options_.dataDir, &whyNot);
     if (!store_) {
-        // The folder cannot hold a store at all: play without saving rather than not at all.
-        auto fallback = std::filesystem::temp_directory_path() / "brumbleton2-unsaved";
-        store_ = SettingsStore::Open(fallback);
+        // The folder cannot hold a store at all: play without saving rather than not at all, in
+        // memory, so that nobody else's progress is shown and nothing is left behind.
+        std::fprintf(stderr, "SettingsStore: %s; playing on, but progress is not being kept\n", whyNot.c_str());
+        store_ = SettingsStore::OpenUnsaved();
+        if (!store_) throw std::runtime_error("not even an in-memory settings store can be made");
     }
     PlayerPrefs::Use(store_.get());
     Device::SetShareFolder(options_.dataDir / "share");

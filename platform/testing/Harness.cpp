@@ -16,6 +16,12 @@
 namespace platform::testing {
 
 namespace {
+// Frames in that much game time; out-of-range times (NaN, 1e20) must not overflow the count.
+long long FrameCount(double seconds, int fps) {
+    if (!(seconds > 0)) return 0;
+    return std::llround(std::min(seconds, 1e9) * fps);
+}
+
 std::filesystem::path MakeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "brum-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw HarnessError("cannot make a temporary data folder");
@@ -67,12 +73,12 @@ void Harness::RunFrames(int n) {
 
 void Harness::RunSeconds(double seconds) {
     // Counted wide: a script's long wait must not overflow the frame count.
-    const long long frames = std::llround(std::max(0.0, seconds) * options_.fps);
+    const long long frames = FrameCount(seconds, options_.fps);
     for (long long i = 0; i < frames && !Application::QuitRequested(); ++i) runtime_->Frame();
 }
 
 bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    const long long limit = std::llround(std::max(0.0, maxSeconds) * options_.fps);
+    const long long limit = FrameCount(maxSeconds, options_.fps);
     for (long long i = 0; i < limit && !Application::QuitRequested(); ++i) {
         if (done()) return true;
         runtime_->Frame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -21,6 +22,7 @@ namespace {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -50,6 +52,16 @@ int Whole(const std::string& word, const char* what) {
     return static_cast<int>(v);
 }
 
+// A day of game time: longer is a slip of the keyboard, not a test.
+constexpr double kMaxSeconds = 86400;
+
+double Seconds(const std::string& word, const char* what) {
+    double s = Number(word, "seconds");
+    if (s < 0) throw ScriptError(std::string(what) + " cannot be negative");
+    if (s > kMaxSeconds) throw ScriptError(std::string(what) + " is at most 86400 seconds, not " + word);
+    return s;
+}
+
 void CollectButtons(GameObject& g, std::vector<std::string>& out) {
     if (IsInteractable(g) && IsShown(g)) out.push_back(g.name());
     for (Transform* c : g.transform().children()) CollectButtons(c->gameObject(), out);
@@ -70,6 +82,10 @@ int ScriptRunner::Run(std::istream& script) {
                  << "the script stops here\n";
             return kQuitStatus;
         }
+    }
+    if (script.bad()) {
+        err_ << "line " << number + 1 << ": the script could not be read\n";
+        return 2;
     }
     out_ << game_.Scene() << "\n";
     return 0;
@@ -99,13 +115,12 @@ int ScriptRunner::RunLine(const std::string& raw, int lineNumber) {
     try {
         if (cmd == "wait") {
             need(1);
-            double s = Number(args[0], "seconds");
-            if (s < 0) throw ScriptError("a wait cannot be negative");
-            game_.RunSeconds(s);
+            game_.RunSeconds(Seconds(args[0], "a wait"));
         } else if (cmd == "frames") {
             need(1);
             int n = Whole(args[0], "a frame count");
             if (n < 0) throw ScriptError("a frame count cannot be negative");
+            if (n > kMaxSeconds * 1000) throw ScriptError("a frame count is at most 86400000");
             game_.RunFrames(n);
         } else if (cmd == "tap") {
             need(1);
@@ -118,8 +133,7 @@ int ScriptRunner::RunLine(const std::string& raw, int lineNumber) {
             game_.Release(args[0]);
         } else if (cmd == "drag") {
             if (args.size() != 3 && args.size() != 4) throw ScriptError("\"drag\" takes NAME DX DY [SECONDS]");
-            double secs = args.size() == 4 ? Number(args[3], "seconds") : 0.25;
-            if (secs < 0) throw ScriptError("a drag cannot take negative time");
+            double secs = args.size() == 4 ? Seconds(args[3], "a drag's time") : 0.25;
             game_.Drag(args[0], static_cast<float>(Number(args[1], "DX")), static_cast<float>(Number(args[2], "DY")), secs);
         } else if (cmd == "back") {
             need(0);
@@ -141,7 +155,12 @@ int ScriptRunner::RunLine(const std::string& raw, int lineNumber) {
             for (auto& n : names) out_ << n << "\n";
         } else if (cmd == "screenshot") {
             if (args.empty()) throw ScriptError("\"screenshot\" takes a file name");
-            if (!game_.Runtime().SaveScreenshot(rest(0))) throw ScriptError("the screenshot could not be written");
+            std::filesystem::path file = rest(0);
+            std::error_code ec;
+            if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+                throw ScriptError("the folder " + file.parent_path().string() + " does not exist");
+            if (std::filesystem::is_directory(file, ec)) throw ScriptError(file.string() + " is a folder");
+            if (!game_.Runtime().SaveScreenshot(file)) throw ScriptError("the screenshot could not be written");
         } else if (cmd == "prefs") {
             need(0);
             for (auto& e : game_.Store().All()) out_ << e.key << "\t" << e.type << "\t" << e.value << "\n";

@@ -7,6 +7,7 @@
 #include "Mazedrop/Scripts/MazeBall.h"
 #include "Mazedrop/Scripts/MazeDrag.h"
 #include "Scripts/AdManager.h"
+#include "Scripts/ClipList.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
 #include "platform/anim/Animator.h"
@@ -17,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,11 +32,6 @@ namespace {
 
 void SetShown(GameObject* g, bool on) {
     if (g) g->SetActive(on);
-}
-
-// Saved stars are untrusted: a huge balance never wraps round into a negative one.
-int AddClamped(int stars, int add) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(stars) + add, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void MazeDrop::EndMazeDrop(int AddStars, int TargetStar) {
     SetShown(ButBack, false);
     AllowTap = false;
     if (isGame) {
-        MazeBalls = std::max(MazeBalls - 1, 0);
+        MazeBalls = std::max(SaturatingAdd(MazeBalls, -1), 0);
         if (BallsTxt) BallsTxt->SetText("x" + std::to_string(MazeBalls));
         PlayerPrefs::SetInt("MazeBalls", MazeBalls);
         if (WinTxt) WinTxt->SetText(std::to_string(AddStars) + " x " + std::to_string(finalScore));
@@ -157,7 +154,7 @@ Routine MazeDrop::RunWin(int TargetStar, int AddStars) {
             StartRoutine(MoveStar(s, static_cast<float>(j - 1) * 0.05f));
         }
         co_await WaitForSeconds(1.5f);
-        Stars = AddClamped(Stars, amount);
+        Stars = SaturatingAdd(Stars, amount);
         if (starTxt) starTxt->SetText(Localization::FormatInt(Stars));
         PlayerPrefs::SetInt("Stars", Stars);
         co_await WaitForSeconds(1.5f);
@@ -212,8 +209,7 @@ void MazeDrop::WatchReward() {
 }
 
 void MazeDrop::PlayOnce(int index) {
-    if (audioPlay && index >= 0 && index < static_cast<int>(audioClip.size()) && audioClip[index])
-        audioPlay->PlayOneShot(audioClip[index]);
+    PlayListed(audioPlay, audioClip, index);
 }
 
 void MazeDrop::GoToScene(const std::string& SceneName) {

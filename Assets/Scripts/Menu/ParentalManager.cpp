@@ -14,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -167,7 +168,7 @@ void ParentalManager::Update() {
     CheckReward = false;
     adManager->ResetReward();
     // Read afresh: stars another screen saved meanwhile are kept.
-    Stars = PlayerPrefs::GetInt("Stars", 0) + kRewardStars;
+    Stars = SaturatingAdd(PlayerPrefs::GetInt("Stars", 0), kRewardStars);
     PlayerPrefs::SetInt("Stars", Stars);
     ShowStars();
     for (size_t i = 0; i < ThankyouTxt.size(); ++i) Show(ThankyouTxt[i], i == 4);

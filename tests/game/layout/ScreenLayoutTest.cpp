@@ -125,13 +125,18 @@ TEST(ScreenLayout, TheBonusRoundFitsEveryShapeWithEachNextStep) {
     for (const ScreenShape& shape : kScreenShapes)
         for (const Offer& o : offers) {
             Harness game(On(shape));
+            // From the start-up screen, so the advert manager (and its banner) comes along.
+            game.Start("Init");
+            game.RunFrames(3);
             game.Store().SetInt("Coins", o.coins);
             game.Store().SetInt("MazeBalls", o.mazeBalls);
             game.Store().SetInt("EventCar", o.eventCar);
-            game.Start("Balloon");
+            SceneManager::LoadScene("Balloon");
+            ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "Balloon"; }, 1)) << shape.name;
             game.RunSeconds(0.5);
-            // The star icon sits on its plate; the balloons fly about on purpose.
-            const LayoutCheck check{{"StarPlate", "WatchAdStars", "MenuCar"}, {"Balloon*"}, true};
+            // The star icon sits on its plate; the balloons fly about on purpose; the banner advert
+            // comes with the final buttons.
+            const LayoutCheck check{{"StarPlate", "WatchAdStars", "MenuCar", "AdBanner"}, {"Balloon*"}, true};
             EXPECT_THAT(LayoutFaults(check), IsEmpty()) << shape.name << ", " << o.what << ", balloons rising";
             game.RunSeconds(20);  // every balloon gone, the final buttons slid up
             const char* next = o.eventCar >= 0 ? "BackToEvent" : "NextRace";

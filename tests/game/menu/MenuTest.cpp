@@ -362,7 +362,7 @@ TEST_F(MenuTest, EveryWayOutWritesNextLevelZeroAndOnlyTheFirstCounts) {
 TEST_F(MenuTest, AScreenNotInTheBuildSaysSoOnceAndTheMenuStaysUsable) {
     Harness game;
     MenuManager& menu = Open(game);
-    if (SceneManager::HasScene("Garage")) GTEST_SKIP() << "the garage is in this build";
+    SceneManager::ForgetScene("Garage");  // a build without the garage
     Log::Clear();
     game.Tap("Garage");
     game.Tap("Garage");

@@ -230,7 +230,8 @@ TEST_F(ParentalTest, RewardAddsFiveHundredToTheStarsReadAfresh) {
         int savedMeanwhile;  // -1: nothing saved by another screen
         int expected;
     };
-    for (Case c : {Case{120, -1, 620}, Case{120, 300, 800}}) {
+    // A balance near the top stays at the top rather than turning negative.
+    for (Case c : {Case{120, -1, 620}, Case{120, 300, 800}, Case{120, 2147483600, 2147483647}}) {
         SCOPED_TRACE(c.expected);
         Harness game;
         game.Start("Init");

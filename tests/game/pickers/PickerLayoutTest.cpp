@@ -20,12 +20,13 @@ struct Moment {
 
 TEST(PickerLayout, EveryPickerFitsEveryShape) {
     const Moment moments[] = {
-        {"SelectLevel", nullptr, 0.5, {{"StarPlate"}, {}}},
-        {"Wheels", nullptr, 0.5, {{"StarPlate", "MainTruck"}, {"Wheel*", "Antenna*"}}},
-        {"Garage", nullptr, 0.5, {{"StarPlate", "MainTruck"}, {}}},
-        {"Garage", "Slot7", 0.2, {{"StarPlate", "MainTruck", "PricePanel"}, {}}},
-        {"SelectTruck", nullptr, 0.5, {{"StarPlate"}, {}, true}},
-        {"SelectTruck", "Slot1", 3.0, {{"StarPlate", "MainTruck", "LoadBar"}, {}}},
+        // The banner advert, where a screen shows one, covers the middle of the top edge.
+        {"SelectLevel", nullptr, 0.5, {{"StarPlate", "AdBanner"}, {}}},
+        {"Wheels", nullptr, 0.5, {{"StarPlate", "MainTruck", "AdBanner"}, {"Wheel*", "Antenna*"}}},
+        {"Garage", nullptr, 0.5, {{"StarPlate", "MainTruck", "AdBanner"}, {}}},
+        {"Garage", "Slot7", 0.2, {{"StarPlate", "MainTruck", "PricePanel", "AdBanner"}, {}}},
+        {"SelectTruck", nullptr, 0.5, {{"StarPlate", "AdBanner"}, {}, true}},
+        {"SelectTruck", "Slot1", 3.0, {{"StarPlate", "MainTruck", "LoadBar", "AdBanner"}, {}}},
     };
     for (const ScreenShape& shape : kScreenShapes) {
         for (const Moment& m : moments) {
@@ -33,14 +34,20 @@ TEST(PickerLayout, EveryPickerFitsEveryShape) {
             o.screenWidth = shape.width;
             o.screenHeight = shape.height;
             GameRuntime::SetSceneRegistrar(pickers::RegisterScenes);
+            ads::Reset();
             Harness game(o);
+            // From the start-up screen, so the advert manager (and its banner) comes along.
+            game.Start("Init");
+            game.RunFrames(3);
             game.Store().SetString("CarString", "1,1,1,1,1");
-            game.Start(m.scene);
+            SceneManager::LoadScene(m.scene);
+            ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == m.scene; }, 1)) << m.scene;
             game.RunSeconds(0.2);
             if (m.step) game.Tap(m.step);
             game.RunSeconds(m.wait);
             EXPECT_THAT(LayoutFaults(m.check), IsEmpty()) << shape.name << " " << m.scene << " " << (m.step ? m.step : "");
             GameRuntime::SetSceneRegistrar(nullptr);
+            ads::Reset();
         }
     }
 }

@@ -393,6 +393,28 @@ TEST_F(RaceTest, KeysPressTheSameButtons) {
     Input::KeyUp(Key::P);
 }
 
+// A build without the menu: Home cannot leave, so the race stays paused and nothing is saved.
+TEST_F(RaceTest, HomeWithoutAMenuLeavesThePausedRaceAsItWas) {
+    SceneManager::ForgetScene("Menu");
+    Store().SetInt("Stars", 10);
+    StartRace();
+    RunToGo();
+    auto& gc = Gc();
+    gc.AddStar(5);
+    Game().Tap("Pause");
+    ASSERT_TRUE(gc.GamePaused);
+    Game().Tap("Home");
+    Game().RunSeconds(1);
+    EXPECT_TRUE(gc.GamePaused);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(gc.butGroup[2]->alpha, 1) << "the pause menu stays up";
+    Place(*gc.carTransform, 905);
+    Game().RunSeconds(10);
+    EXPECT_FALSE(gc.GameOver);
+    EXPECT_EQ(Game().Scene(), "Game");
+    EXPECT_EQ(Store().GetInt("Stars", 0), 10);
+}
+
 TEST_F(RaceTest, SwitchesInThePauseMenuAreSaved) {
     StartRace();
     RunToGo();

@@ -177,6 +177,32 @@ TEST_F(Results, ARaceLeftThroughThePauseMenuWritesNothing) {
     EXPECT_EQ(Store().GetString("QuestType", ""), "1,3,11,0,0,0,0,0,0");
 }
 
+// Counts at the top of the int range stay there; none wraps round into a negative one.
+TEST_F(Results, CountsSaturateAtTheTopOfTheRange) {
+    Store().SetInt("Stars", 2147483647 - 5);
+    Store().SetInt("GoldCups", 4);
+    Store().SetInt("Coins", 2147483647);
+    Store().SetString("RaceStats", "2147483647,2147483647,0,5");
+    StartRace();
+    RunToGo();
+    Gc().AddStar(40);
+    Place(*Gc().carTransform, 905);
+    RunSteps(1);
+    ASSERT_EQ(Gc().myPos, 1);
+    Game().RunSeconds(1.1);
+    EXPECT_EQ(Store().GetInt("Stars", 0), 2147483647);
+    EXPECT_EQ(Store().GetInt("Coins", 0), 2147483647);
+    EXPECT_EQ(Store().GetString("RaceStats", ""), "2147483647,2147483647,0,5");
+}
+
+// The race reads odd entries as the statistics screen does.
+TEST_F(Results, OddStatisticsEntriesCountOnAsTheyAreShown) {
+    Store().SetString("RaceStats", " 7,+8,9,10");
+    FinishIn(1);
+    Game().RunSeconds(1.1);
+    EXPECT_EQ(Store().GetString("RaceStats", ""), "8,9,9,10");
+}
+
 TEST_F(Results, OddSavedProgressNeverStopsARace) {
     Store().SetString("RaceStats", "x,,3");
     Store().SetString("LevelString", "x");

@@ -18,7 +18,9 @@ TEST_F(RaceTest, StatsShowTheRecordWithGroupSeparators) {
         std::vector<long long> shown;
     };
     for (const Case& c : {Case{nullptr, {0, 0, 0, 0}}, Case{"1234,600,20,3", {1234, 600, 20, 3}},
-                          Case{"5,x", {5, 0, 0, 0}}}) {
+                          Case{"5,x", {5, 0, 0, 0}},
+                          // Read as the race reads it, which counts on from these.
+                          Case{" 7,+8,9,10", {7, 8, 9, 10}}}) {
         SCOPED_TRACE(c.stored ? c.stored : "fresh");
         MakeGame(1);
         if (c.stored) Store().SetString("RaceStats", c.stored);

@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/testing/Harness.h"
 #include "platform/testing/UiProbe.h"
+#include "platform/ui/Button.h"
 
 using namespace platform;
 using platform::testing::Harness;
@@ -24,6 +25,19 @@ std::vector<std::string> UsableControls() {
         GameObject* g = stack.back();
         stack.pop_back();
         if (platform::testing::IsInteractable(*g) && platform::testing::IsShown(*g)) names.push_back(g->name());
+        for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+    }
+    return names;
+}
+
+// Every button of the scene, shown or not: a script's `tap` finds a control by its name.
+std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names;
+    std::vector<GameObject*> stack = SceneManager::ActiveScene().roots();
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->GetComponent<Button>()) names.push_back(g->name());
         for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
     }
     return names;
@@ -59,6 +73,16 @@ TEST_P(EveryScene, RunsAndEveryControlCanBeTapped) {
     game.RunSeconds(2);
     EXPECT_EQ(Log::ErrorCount(), 0) << GetParam();
     EXPECT_TRUE(Complaints().empty()) << GetParam() << ": " << (Complaints().empty() ? "" : Complaints().front());
+}
+
+TEST_P(EveryScene, NoTwoButtonsShareAName) {
+    Harness game;
+    game.Start(GetParam());
+    game.RunSeconds(0.5);
+    std::vector<std::string> names = ButtonNames();
+    std::sort(names.begin(), names.end());
+    const auto twin = std::adjacent_find(names.begin(), names.end());
+    EXPECT_EQ(twin, names.end()) << GetParam() << ": two buttons are named " << *twin;
 }
 
 std::vector<std::string> AllScenes() {

@@ -1,6 +1,7 @@
 // The automation script against the real start-up: commands, output and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Scenes/SceneList.h"
@@ -74,11 +75,31 @@ TEST_F(ScriptTest, ErrorsNameTheLineAndSetTheExitStatus) {
     };
     for (Case c : {Case{"frames 2\nfly away\n", 2, "line 2"}, Case{"wait soon\n", 2, "seconds"},
                    Case{"tap NoSuchButton\n", 2, "NoSuchButton"}, Case{"set K number 3\n", 2, "TYPE"},
-                   Case{"frames 1\nexpect-scene Menu\n", 3, "Init"}, Case{"wait -1\n", 2, "negative"}}) {
+                   Case{"frames 1\nexpect-scene Menu\n", 3, "Init"}, Case{"wait -1\n", 2, "negative"},
+                   // Waits end: a day of game time at most, never a number too big to count.
+                   Case{"wait 99999999999999999999\n", 2, "at most 86400"}, Case{"wait 86401\n", 2, "at most"},
+                   Case{"frames 2147483647\n", 2, "at most"}, Case{"drag Spinner 1 1 100000\n", 2, "at most"},
+                   Case{"screenshot /no-such-folder/shot.png\n", 2, "/no-such-folder does not exist"}}) {
         ScriptResult r = RunScript(c.script);
         EXPECT_EQ(r.status, c.status) << c.script;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
     }
+}
+
+// No folder can keep progress: the game and its script play on in memory, and say so.
+TEST_F(ScriptTest, WithNoUsableDataFolderTheScriptPlaysOnUnsaved) {
+    ::testing::internal::CaptureStderr();
+    Harness game({.dataDir = "/proc/brumbleton2-nowhere"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("progress is not being kept"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(game.Store().KeepsProgress());
+    game.Start("Init");
+    std::ostringstream out, err;
+    std::istringstream in("wait 3.5\nset Stars int 5\nprefs\n");
+    EXPECT_EQ(ScriptRunner(game, out, err).Run(in), 0) << err.str();
+    EXPECT_NE(out.str().find("Stars\tint\t5\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("SoundOn\tint\t1\n"), std::string::npos) << "the first launch ran";
 }
 
 TEST_F(ScriptTest, SceneCommandAndComments) {

@@ -1,6 +1,6 @@
 // Starting the sound: a headless run never wakes a system sound backend, and speakers that never
-// answer leave the game silent instead of frozen. Each case runs in a fresh process, because
-// OpenAL picks its backends once per process.
+// answer leave the game silent instead of frozen. Each case runs in a forked child, because OpenAL
+// picks its backends once per process; the test process itself never calls OpenAL.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,7 +49,6 @@ TEST(AudioStart, BackendsAreChosenBeforeOpenAlStarts) {
 
 TEST(AudioStart, HeadlessWakesNoSystemBackend) {
     GTEST_FLAG_SET(death_test_style, kFreshProcessStyle);
-    // The same name in the test and in the fresh process that runs the case.
     auto log = std::filesystem::absolute("openal-start-log.txt");
     std::filesystem::remove(log);
     EXPECT_EXIT(

@@ -53,6 +53,8 @@ TEST(FlagList, SetEntryChangesOneEntryAndKeepsTheCount) {
             << '"' << c.list << "\" [" << c.index << "] = " << c.value;
 }
 
+// The one reader every screen uses: spaces and a sign are read as a number would be, values past
+// the int range stay at its edge, anything else is 0.
 TEST(FlagList, EntryIntReadsBadEntriesAsZero) {
     struct Case {
         std::string list;
@@ -61,8 +63,9 @@ TEST(FlagList, EntryIntReadsBadEntriesAsZero) {
     };
     const Case cases[] = {
         {"7,3,2,1", 0, 7}, {"7,3,2,1", 3, 1}, {"-1,2", 0, -1}, {"7,3", 2, 0},     {"", 0, 0},
-        {"1,,3", 1, 0},    {"abc", 0, 0},     {"3x", 0, 0},    {" 3", 0, 0},      {"99999999999", 0, 0},
-        {"+3", 0, 0},      {"4", 0, 4},       {"0,1", 1, 1},   {"2147483647", 0, 2147483647},
+        {"1,,3", 1, 0},    {"abc", 0, 0},     {"3x", 0, 0},    {" 3", 0, 3},      {"99999999999", 0, 2147483647},
+        {"+3", 0, 3},      {"4", 0, 4},       {"0,1", 1, 1},   {"2147483647", 0, 2147483647},
+        {" 7,+8,9,10", 1, 8}, {"-99999999999", 0, -2147483647 - 1}, {"+", 0, 0}, {"- 3", 0, 0}, {"3 4", 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListEntryInt(c.list, c.index), c.value) << '"' << c.list << "\" [" << c.index << "]";

@@ -6,6 +6,8 @@
 #include <functional>
 #include <set>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "platform/store/SettingsStore.h"
@@ -100,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE prefs(key TEXT, type TEXT, value);"); }},
         UnusableFile{"PrefsIsAView", [](const fs::path& p) {
                          MakeDatabase(p, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;");
+                     }},
+        // The integrity check finds one problem a cell: still one line.
+        UnusableFile{"DamagedKeyIndex", [](const fs::path& p) {
+                         {
+                             auto store = SettingsStore::Open(p.parent_path());
+                             for (const char* k : {"Coins", "Stars", "MazeBalls", "GoldCups"}) store->SetInt(k, 1);
+                         }
+                         std::string bytes = ReadFile(p);
+                         ASSERT_GE(bytes.size(), 8208u);
+                         for (size_t i = 8200; i < 8208; ++i) bytes[i] = '\xff';  // cell offsets of page 3
+                         WriteFile(p, bytes);
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -141,12 +154,14 @@ TEST(SettingsStoreRecovery, UsableFilesAreKept) {
     struct Case {
         const char* name;
         const char* sql;
+        const char* says;  // the one line on stderr, or nothing
     };
     const Case cases[] = {
-        {"EmptyFile", ""},
-        {"OtherTablesBeside", "CREATE TABLE notes(x); INSERT INTO notes VALUES(1);"},
+        // A zero-byte file starts fresh, and says so: the player may have lost progress there.
+        {"EmptyFile", "", "was empty, with no saved progress in it; starting fresh"},
+        {"OtherTablesBeside", "CREATE TABLE notes(x); INSERT INTO notes VALUES(1);", ""},
         {"OlderPrefsWithoutCheck",
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value); INSERT INTO prefs VALUES('Stars', 'int', 9);"},
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value); INSERT INTO prefs VALUES('Stars', 'int', 9);", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +174,13 @@ TEST(SettingsStoreRecovery, UsableFilesAreKept) {
         }
         testing::internal::CaptureStderr();
         auto store = SettingsStore::Open(dir.path());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.says) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
         ASSERT_NE(store, nullptr);
         EXPECT_TRUE(BrokenCopies(dir.path()).empty());
         store->SetInt("SoundOn", 1);
@@ -181,6 +202,76 @@ TEST(SettingsStoreRecovery, UnopenableFolderGivesNoStoreAndKeepsTheFile) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(fs::is_directory(dir.path() / "progress.db"));
     EXPECT_TRUE(BrokenCopies(dir.path()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `body` in a child process that cannot write where its owner could: as root, it becomes
+// "nobody" first, since permissions do not stop root.
+void AsPlainUser(const std::function<bool()>& body) {
+    if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(4);
+    std::_Exit(body() ? 0 : 1);
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    mode_t folderMode, fileMode;
+};
+
+class ReadOnlyStoreTest : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+// The child's saved stars are shown; playing on keeps nothing and says so, once.
+TEST_P(ReadOnlyStoreTest, ShowsTheSavedProgressAndKeepsNothing) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const fs::path folder = dir.path() / "data";
+    {
+        auto store = SettingsStore::Open(folder);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Stars", 4321);
+        store->SetString("RaceStats", "7,3,2,1");
+    }
+    fs::permissions(folder / "progress.db", fs::perms(GetParam().fileMode));
+    fs::permissions(folder, fs::perms(GetParam().folderMode));
+    EXPECT_EXIT(AsPlainUser([&] {
+                    auto store = SettingsStore::Open(folder);
+                    if (!store || store->KeepsProgress()) return false;
+                    if (store->GetInt("Stars", 0) != 4321 || store->GetString("RaceStats", "") != "7,3,2,1") return false;
+                    store->SetInt("Stars", 4361);  // a race's stars: not kept, and not said again
+                    store->BeginBatch();
+                    store->SetInt("Coins", 1);
+                    store->EndBatch();
+                    return true;
+                }),
+                ::testing::ExitedWithCode(0), "^SettingsStore: [^\n]*progress is not being kept\n$");
+    fs::permissions(folder, fs::perms(0755));
+    auto after = SettingsStore::Open(folder);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetInt("Stars", 0), 4321);
+    EXPECT_TRUE(BrokenCopies(folder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsStoreRecovery, ReadOnlyStoreTest,
+                         ::testing::Values(ReadOnlyCase{"ReadOnlyFolder", 0555, 0644},
+                                           ReadOnlyCase{"ReadOnlyFile", 0777, 0444},
+                                           ReadOnlyCase{"BothReadOnly", 0555, 0444}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreRecovery, UnsavedStoreWorksAndIsPrivateToTheRun) {
+    auto a = SettingsStore::OpenUnsaved();
+    auto b = SettingsStore::OpenUnsaved();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(a->KeepsProgress());
+    a->SetInt("Stars", 5);
+    a->BeginBatch();
+    a->SetString("RaceStats", "1,1,0,0");
+    a->EndBatch();
+    EXPECT_EQ(a->GetInt("Stars", 0), 5);
+    EXPECT_EQ(a->All().size(), 2u);
+    EXPECT_EQ(b->GetInt("Stars", 0), 0);
 }
 
 }  // namespace
