@@ -1,7 +1,6 @@
 #include "Scripts/ChallengeManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/l10n/Localization.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -37,11 +37,6 @@ bool IsSound(const QuestRecord& r) {
         if (r.QuestClaimed[i] > 0 && r.QuestProg[i] < quest::kTargets[r.QuestInt[i]]) return false;
     }
     return true;
-}
-
-// Saved stars are untrusted: a huge balance never wraps round into a negative one.
-int AddStars(int stars, int add) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(stars) + add, INT_MIN, INT_MAX));
 }
 
 void SetShown(GameObject* g, bool on) {
@@ -161,7 +156,7 @@ void ChallengeManager::CollectStars(int CollectID) {
         audioSource->Play();
         if (Caching) audioSource->PlayOneShot(Caching);
     }
-    Stars = AddStars(Stars, kReward);
+    Stars = SaturatingAdd(Stars, kReward);
     ShowStars();
     // 4. The burst leaves from the collect button; the first two stars together.
     auto& buts = ButsOf(CollectID);

@@ -1,7 +1,6 @@
 #include "Scripts/EventManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/random/Random.h"
 #include "platform/store/FlagList.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/SavedCount.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -46,10 +46,6 @@ int StarPrize(int wins) {
         case 45: return 250;
         default: return 0;
     }
-}
-
-int AddStars(int stars, int add) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(stars) + add, INT_MIN, INT_MAX));
 }
 
 void SetShown(GameObject* g, bool on) {
@@ -254,7 +250,7 @@ Routine EventManager::CollectStarPrize(int Amt) {
         StartRoutine(MoveStar(star, static_cast<float>(k - 1) * 0.05f));
     }
     co_await WaitForSeconds(1.5f);
-    Stars = AddStars(Stars, Amt);
+    Stars = SaturatingAdd(Stars, Amt);
     ShowStars();
     PlayerPrefs::SetInt("Stars", Stars);
     PlayerPrefs::SetInt("EventPrize", 0);

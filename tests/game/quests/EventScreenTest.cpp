@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "Scripts/EventManager.h"
+#include "Scripts/SavedProgressCheck.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/store/FlagList.h"
 #include "platform/ui/CanvasGroup.h"
@@ -320,6 +321,8 @@ TEST_P(EventOddData, StartsFromASoundRecord) {
     const auto timer = DateTime::Parse(Store().GetString("EventCarTimer1", ""));
     ASSERT_TRUE(timer.has_value());
     EXPECT_LE((*timer - game->Clock().Now()).TotalHours(), 4.0);
+    const auto problems = game::SavedProgressProblems(Store());
+    EXPECT_TRUE(problems.empty()) << problems.front();
     platform::Log::Clear();
     game->Start("Event");
     game->RunFrames(2);

@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "Scripts/ChallengeManager.h"
+#include "Scripts/SavedProgressCheck.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Image.h"
@@ -209,6 +210,8 @@ TEST_P(QuestOddData, StartsFromASoundRecord) {
         EXPECT_FALSE(Shown("Collect" + std::to_string(i)));
     }
     EXPECT_EQ(Store().GetInt("Stars", 0), 0);
+    const auto problems = game::SavedProgressProblems(Store());
+    EXPECT_TRUE(problems.empty()) << problems.front();
     game->Start("Quests");
     game->RunFrames(2);
     EXPECT_EQ(Record(), saved);
