@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/SceneParts.h"
 #include "Scripts/Cars.h"
 #include "Scripts/EventManager.h"
 #include "platform/anim/Animator.h"
@@ -33,19 +34,15 @@ constexpr float kRoadHeight = 330;  // the road's band, from the bottom edge
 constexpr float kRoadY = -20;       // the road's centre line in its band
 constexpr float kPanelHeight = 300; // the racing panel
 constexpr int kMilestones[] = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
-constexpr Color kInk = Color::Bytes(43, 35, 64);
 
 // Where the tap sequences stand: ours to choose, kept out of every text.
 constexpr std::array<int, EventManager::kCodeTaps> kCode1{0, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 1};
 constexpr std::array<int, EventManager::kCodeTaps> kCode2{1, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0};
 constexpr std::array<int, EventManager::kCodeTaps> kCode3{1, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0};
 
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
+using scene_parts::Picture;
+using scene_parts::Plate;
+using scene_parts::Pulse;
 
 Image& Sliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
     Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
@@ -54,14 +51,10 @@ Image& Sliced(GameObject& parent, const std::string& name, const std::string& sp
     return img;
 }
 
+// Bold outlined text over pictures, white unless told.
 Text& Label(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, int fontSize, Color color = Color::White()) {
-    Text& t = ui::MakeText(parent, name, "", pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.alignment = TextAnchor::MiddleCenter;
+    Text& t = scene_parts::Label(parent, name, "", pos, size, fontSize);
     t.color = color;
-    t.outline = color.r > 0.9f;  // white text on pictures gets a dark rim
-    t.outlineWidth = 4;
-    t.raycastTarget = false;
     return t;
 }
 
@@ -76,13 +69,6 @@ Image& TruckPicture(GameObject& parent, const std::string& name, const std::stri
     Image& body = Picture(parent, name, sprite, pos, {w, w * 170 / 320});
     AddWheels(body.gameObject(), w);
     return body;
-}
-
-void Pulse(GameObject& g, float amount, float seconds) {
-    Animator& anim = g.AddComponent<Animator>();
-    AnimationClip pulse{"Pulse", true};
-    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
-    anim.AddState("Pulse", pulse);
 }
 
 // A box in road units, `x` from the road's start; a strip (pivot at its left end) grows to the right.
@@ -187,7 +173,7 @@ void BuildRacingPanel(GameObject& root, EventManager& manager) {
         b.onClick = [&manager, i] { manager.SelectTheTruck(i); };
         manager.CarImg[i] = b.gameObject().GetComponent<Image>();
         // The cooldown badge: a clock and the time left.
-        Image& badge = Sliced(t, "TruckCooldown" + n, "bonus/counter_plate", {at.x, at.y - 148}, {232, 68});
+        Image& badge = Plate(t, "TruckCooldown" + n, {at.x, at.y - 148}, {232, 68});
         Picture(badge.gameObject(), "TruckClock" + n, "event/clock", {-88, 0}, {56, 56});
         Text& left = Label(badge.gameObject(), "TruckTimer" + n, {24, 0}, {184, 64}, 29);
         left.wrap = false;
@@ -289,13 +275,13 @@ void BuildEvent(Scene& scene) {
     // The time left, shown while the event runs.
     CanvasGroup& timer = ui::MakeGroup(root, "EventTimerGroup", {}, {520, 84});
     ui::Place(*timer.gameObject().GetComponent<RectTransform>(), ui::Anchor::Top, {0, 160});
-    Sliced(timer.gameObject(), "EventTimerPlate", "bonus/counter_plate", {}, {520, 84});
+    Plate(timer.gameObject(), "EventTimerPlate", {}, {520, 84});
     Picture(timer.gameObject(), "EventTimerClock", "event/clock", {-212, 0}, {66, 66});
     manager.EventTimer = &Label(timer.gameObject(), "EventTimer", {30, 0}, {440, 80}, 46);
     manager.ShowGroups[2] = &timer;
 
     // Star counter, top right: the star at the plate's left end, the total beside it.
-    ui::Place(Sliced(root, "StarPlate", "bonus/counter_plate", {}, {400, 124}), ui::Anchor::TopRight, {0, 8});
+    ui::Place(Plate(root, "StarPlate", {}, {400, 124}), ui::Anchor::TopRight, {0, 8});
     Image& starIcon = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
     ui::Place(starIcon, ui::Anchor::TopRight, {400 - 105, 0});
     manager.starTarget = starIcon.rectTransform();
@@ -305,7 +291,7 @@ void BuildEvent(Scene& scene) {
     manager.starTxt = &stars;
 
     // Wins so far, under the star counter.
-    Image& winsPlate = Sliced(root, "EventWinsPlate", "bonus/counter_plate", {}, {300, 84});
+    Image& winsPlate = Plate(root, "EventWinsPlate", {}, {300, 84});
     ui::Place(winsPlate, ui::Anchor::TopRight, {0, 150});
     Picture(winsPlate.gameObject(), "EventWinsCup", "results/cup_small", {-108, 4}, {66, 66});
     manager.WinsTxt = &Label(winsPlate.gameObject(), "EventWins", {28, 0}, {220, 80}, 46);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Scenes/SceneParts.h"
 #include "Scripts/ChallengeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -28,30 +29,12 @@ namespace {
 constexpr Vec2 kCardSize{480, 660};
 constexpr float kCardStep = 520;
 constexpr float kCardY = -85;
-constexpr Color kInk = Color::Bytes(43, 35, 64);
 
-Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
-    Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);
-    img.raycastTarget = false;
-    img.preserveAspect = true;
-    return img;
-}
-
-Text& Label(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, int fontSize) {
-    Text& t = ui::MakeText(parent, name, "", pos, size, fontSize);
-    t.fontStyle = FontStyle::Bold;
-    t.alignment = TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
-}
-
-// A slow breathing scale on what the child should tap next.
-void Pulse(GameObject& g, float amount, float seconds) {
-    Animator& anim = g.AddComponent<Animator>();
-    AnimationClip pulse{"Pulse", true};
-    pulse.Scale("", {{0, {1, 1}}, {seconds / 2, {1 + amount, 1 + amount}}, {seconds, {1, 1}}});
-    anim.AddState("Pulse", pulse);
-}
+using scene_parts::InkLabel;
+using scene_parts::Label;
+using scene_parts::Picture;
+using scene_parts::Plate;
+using scene_parts::Pulse;
 
 // One quest card: the picture, the title, the bar with "n / target", and the three bottom states.
 void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
@@ -66,8 +49,7 @@ void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
     manager.qImg[slot] = &Picture(c, "QuestPicture" + n, "quests/kind_00", {0, 192}, {240, 240});
 
     // Up to three lines; the screen makes the font smaller for the longest titles.
-    Text& title = Label(c, "QuestTitle" + n, {0, -17}, {440, 146}, 42);
-    title.color = kInk;
+    Text& title = InkLabel(c, "QuestTitle" + n, "", {0, -17}, {440, 146}, 42);
     manager.qTitleTxt[slot] = &title;
 
     Image& barBack = ui::MakeImage(c, "QuestBar" + n, Sprite::Find("quests/bar_back"), {0, -130}, {420, 66});
@@ -80,9 +62,7 @@ void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
     fill.fillAmount = 0;
     fill.raycastTarget = false;
     manager.qProgImg[slot] = &fill;
-    Text& prog = Label(barBack.gameObject(), "QuestProgress" + n, {0, 2}, {400, 60}, 42);
-    prog.color = Color::White();
-    prog.outline = true;
+    Text& prog = Label(barBack.gameObject(), "QuestProgress" + n, "", {0, 2}, {400, 60}, 42);
     manager.qProgTxt[slot] = &prog;
 
     // Bottom: running (a little clock), the collect button, or the collected tick.
@@ -90,11 +70,8 @@ void BuildCard(GameObject& root, ChallengeManager& manager, int slot) {
     Button& collect = ui::MakeButton(c, "Collect" + n, Sprite::Find("quests/but_collect"), {0, -245}, {300, 150});
     collect.onClick = [&manager, slot] { manager.CollectStars(slot); };
     Pulse(collect.gameObject(), 0.07f, 1.0f);
-    Text& pays = Label(collect.gameObject(), "CollectText" + n, {36, 4}, {190, 104}, 60);
-    pays.SetText("+" + std::to_string(ChallengeManager::kReward));
-    pays.color = Color::White();
-    pays.outline = true;
-    pays.outlineWidth = 4;
+    Label(collect.gameObject(), "CollectText" + n, "+" + std::to_string(ChallengeManager::kReward), {36, 4}, {190, 104},
+          60);
     // The collected tick pops in with a happy burst behind it.
     RectTransform& done = ui::MakeRect(c, "QuestDone" + n, {0, -245}, {160, 160});
     Image& burst = Picture(done.gameObject(), "QuestBurst" + n, "bonus/pop", {}, {360, 360});
@@ -132,16 +109,11 @@ void BuildQuests(Scene& scene) {
     ui::Place(Picture(root, "QuestBanner", "quests/banner", {}, {600, 150}), ui::Anchor::Top);
 
     // The star counter, top right: the star at the plate's left end, the total beside it.
-    Image& plate = ui::MakeImage(root, "StarPlate", Sprite::Find("bonus/counter_plate"), {}, {400, 124});
-    plate.type = Image::Type::Sliced;
-    plate.raycastTarget = false;
-    ui::Place(plate, ui::Anchor::TopRight, {0, 8});
+    ui::Place(Plate(root, "StarPlate", {}, {400, 124}), ui::Anchor::TopRight, {0, 8});
     Image& starIcon = Picture(root, "StarIcon", "bonus/star", {}, {140, 140});
     ui::Place(starIcon, ui::Anchor::TopRight, {400 - 105, 0});
     manager.starTarget = starIcon.rectTransform();
-    Text& stars = Label(root, "StarText", {}, {280, 110}, 72);
-    stars.alignment = TextAnchor::MiddleLeft;
-    stars.color = Color::White();
+    Text& stars = Label(root, "StarText", "0", {}, {280, 110}, 72, TextAnchor::MiddleLeft);
     ui::Place(stars, ui::Anchor::TopRight, {15, 15});
     manager.starTxt = &stars;
 

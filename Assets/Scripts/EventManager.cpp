@@ -124,6 +124,8 @@ void EventManager::Start() {
     ShowWins();
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
     if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
+    // The bonus round's banner would cover the title along the top edge.
+    if (adManager) adManager->HideAd();
     // 2.
     if (TitleTxt) {
         TitleTxt->SetText(Localization::Get("MainTable", "EventTitle1") + " " + Localization::Get("MainTable", "EventTitle2"));

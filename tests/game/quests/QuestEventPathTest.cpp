@@ -3,6 +3,7 @@
 // event screen, which moves the truck one step and pays the milestone; then home and the race's
 // quest is collected on the quest screen.
 #include "ScreenFixture.h"
+#include "Scripts/AdManager.h"
 #include "Scripts/BalloonPop.h"
 #include "Scripts/EventManager.h"
 #include "platform/core/Transform.h"
@@ -38,12 +39,15 @@ TEST_F(QuestEventPath, EventRaceWinPaysTheMilestoneAndTheQuestIsCollected) {
     EXPECT_TRUE(round.isEventVariant());
     ASSERT_TRUE(game->RunUntil([&] { return round.FinishBallon; }, 40));
     game->RunSeconds(1);  // the buttons slide in
+    auto& ads = Screen<game::AdManager>("AdManager");
+    EXPECT_TRUE(ads.BannerShowing) << "the round's end shows the banner";
     game->Tap("BackToEvent");
     ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "Event"; }, 2));
     game->RunFrames(2);
     auto& m = Screen<game::EventManager>("EventManager");
     EXPECT_FLOAT_EQ(m.CarIcon->transform().localPosition().x, 130);
     EXPECT_EQ(TextOf("EventWins"), "1 / 50");
+    EXPECT_FALSE(ads.BannerShowing) << "the event screen's title is not covered";
     EXPECT_TRUE(m.EventCarReady[1]);
     EXPECT_FALSE(m.EventCarReady[0]) << "truck 0 cools down after its race";
     game->RunSeconds(5);
