@@ -221,6 +221,10 @@ void Window::Close() {
     g.rendererName = "none";
 }
 
+void Window::Minimise() {
+    if (g.win) SDL_MinimizeWindow(g.win);
+}
+
 bool Window::IsOpen() { return g.win != nullptr && g.ren != nullptr; }
 bool Window::headless() { return g.headless; }
 Viewport Window::viewport() { return g.vp; }

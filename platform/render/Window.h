@@ -34,6 +34,9 @@ public:
     static void PumpEvents();
     // Draws the frame into the window and shows it; nothing when headless.
     static void Present();
+    // Sends the window to the taskbar, as the phone sends the app to the background; nothing when
+    // headless.
+    static void Minimise();
     static Viewport viewport();
     static SDL_Renderer* renderer();  // null when headless
     static SDL_Window* sdlWindow();

@@ -145,6 +145,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : options_(std::move(options)),
         wo.headless = true;
         render::Window::Open(wo);
     }
+    // Leaving from the menu: the phone's app goes to the background, the desktop's window down.
+    Device::SetMoveToBackHandler([] { render::Window::Minimise(); });
 
     if (options_.headless && ao.device == AudioDeviceKind::Default) {
         // No window after all: mixed into memory, as any headless run.
