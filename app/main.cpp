@@ -106,7 +106,11 @@ std::optional<Args> Parse(int argc, char** argv) {
             if (!s || !f) return std::nullopt;
             char* end = nullptr;
             double secs = std::strtod(s, &end);
-            if (*end || secs < 0) return std::nullopt;
+            // A day of game time at most, as a script's wait: longer is a slip that never ends.
+            if (end == s || *end || !(secs >= 0 && secs <= 86400)) {
+                std::fprintf(stderr, "--screenshot-after takes seconds of game time, 0 to 86400, not %s\n", s);
+                return std::nullopt;
+            }
             std::filesystem::path parent = std::filesystem::path(f).parent_path();
             std::error_code ec;
             if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {

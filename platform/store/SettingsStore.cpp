@@ -114,7 +114,15 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+    sqlite3_commit_hook(
+        db_,
+        [](void* self) {
+            ++static_cast<SettingsStore*>(self)->commits_;
+            return 0;
+        },
+        this);
+}
 
 SettingsStore::~SettingsStore() {
     // A normal close keeps what an unfinished batch wrote.

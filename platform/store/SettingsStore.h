@@ -62,6 +62,10 @@ public:
     // automatic checkpoint does not land inside a frame.
     void Checkpoint();
 
+    // Transactions committed since the store opened (a lone write or a whole batch is one): how
+    // a screen's group of writes is seen to land together.
+    long long Commits() const { return commits_; }
+
     const std::filesystem::path& File() const { return file_; }
     // False for a read-only or in-memory store: writes are not kept past this run.
     bool KeepsProgress() const { return keeps_; }
@@ -84,6 +88,7 @@ private:
     sqlite3_stmt* all_ = nullptr;
     bool writeFailureReported_ = false;
     bool keeps_ = true;
+    long long commits_ = 0;
 };
 
 }  // namespace platform

@@ -88,6 +88,22 @@ TEST_P(EventPrize, ThePrizeOfTheWinCountIsPaidOnce) {
     EXPECT_EQ(Store().GetInt("Stars", 0), p.stars);
 }
 
+// What a prize pays and "EventPrize" marked paid are one transaction, so a stop half-way neither
+// pays it twice nor loses it: the visit with the prize waiting makes exactly one more than the
+// same visit without it.
+TEST_P(EventPrize, ThePrizeLandsInOneTransaction) {
+    const Prize& p = GetParam();
+    auto commitsOfAVisit = [&](int prize) {
+        game.reset();
+        OpenEvent(p.wins, prize);
+        game->RunSeconds(6);
+        return Store().Commits();
+    };
+    const long long without = commitsOfAVisit(0);
+    const long long with = commitsOfAVisit(1);
+    EXPECT_EQ(with - without, p.prizeAfter == 0 ? 1 : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Road, EventPrize,
                          ::testing::Values(Prize{1, 35, 0, -1, -1, -1}, Prize{2, 10, 1, -1, -1, -1},
                                            Prize{4, 10, 1, -1, -1, -1}, Prize{5, 60, 0, -1, -1, -1},

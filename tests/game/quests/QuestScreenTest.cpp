@@ -180,6 +180,17 @@ TEST_F(QuestScreen, CollectingPaysOnceWhileTheStarsFly) {
     EXPECT_EQ(Store().GetInt("Stars", 0), 240);
 }
 
+// The quest marked collected and its 100 stars are one transaction: a stop between the two would
+// lose the stars for good, the quest showing as collected.
+TEST_F(QuestScreen, ACollectLandsInOneTransaction) {
+    OpenWith("0,4,11,5,1,0,1,1,0", "2026/06/15 00:00:00", 40);
+    game->RunSeconds(0.5);
+    const long long before = Store().Commits();
+    game->Tap("Collect0");
+    EXPECT_EQ(Store().GetInt("Stars", 0), 140);
+    EXPECT_EQ(Store().Commits(), before + 1);
+}
+
 TEST_F(QuestScreen, BackKeyLeavesForTheMenuAndLandingStarsKeepTapsClosed) {
     auto& m = OpenWith("0,3,11,5,0,0,0,0,0", "2026/06/15 00:00:00");
     game->Tap("Collect0");

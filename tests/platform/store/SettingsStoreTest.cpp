@@ -214,6 +214,7 @@ TEST(SettingsStoreDurability, DeathInsideABatchLeavesNoneOfIt) {
 }
 
 TEST_F(SettingsStoreTest, NestedBatchesLandAtTheOutermostEnd) {
+    const long long before = store->Commits();
     store->BeginBatch();
     store->SetInt("A", 1);
     store->BeginBatch();
@@ -222,6 +223,9 @@ TEST_F(SettingsStoreTest, NestedBatchesLandAtTheOutermostEnd) {
     EXPECT_EQ(store->GetInt("B", 0), 2);  // visible to the game at once
     store->EndBatch();
     store->EndBatch();  // one too many is harmless
+    EXPECT_EQ(store->Commits(), before + 1) << "the whole batch is one transaction";
+    store->SetInt("C", 3);
+    EXPECT_EQ(store->Commits(), before + 2) << "a lone write is one of its own";
     Reopen();
     EXPECT_EQ(store->GetInt("A", 0), 1);
     EXPECT_EQ(store->GetInt("B", 0), 2);
