@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Scripts/AdManager.h"
 #include "Scripts/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiQuery.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -33,7 +35,8 @@ HarnessOptions On(const ScreenShape& shape, ScreenInsets cutout = {}) {
     return o;
 }
 
-const LayoutCheck kRaceHud{{"StarTotal", "TruckFrame"}, {}};
+// The level badge shows through the countdown only; once gone it is skipped.
+const LayoutCheck kRaceHud{{"StarTotal", "TruckFrame", "LevelNumber"}, {}};
 
 game::GameController& Race(Harness& game) { return *game.Get("GameController").GetComponent<game::GameController>(); }
 
@@ -115,6 +118,27 @@ TEST(ScreenLayout, TheRaceFitsEveryShapeFromTheCountdownToTheCup) {
 TEST(ScreenLayout, TheRaceKeepsClearOfANotch) {
     Harness game(On(kScreenShapes[1], {110, 0, 40, 30}));
     CheckRace(game, "20:9 with a notch");
+}
+
+TEST(ScreenLayout, TheCountdownKeepsClearOfTheBannerTheTruckPickerLeftUp) {
+    // The truck picker puts up the banner advert; the race's countdown still shows it until its
+    // third beep.
+    for (const ScreenShape& shape : kScreenShapes) {
+        Harness game(On(shape));
+        game.Start("Init");  // the advert manager comes along
+        game.RunFrames(3);
+        game.Get("AdManager").GetComponent<game::AdManager>()->ShowAd("Banner");
+        game.Store().SetInt("EventCar", -1);
+        game.Store().SetInt("LevelID", 53);  // two digits on the badge
+        SceneManager::LoadScene("Game");
+        ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "Game"; }, 1)) << shape.name;
+        game.RunSeconds(1);
+        GameObject* banner = game.Find("AdBanner");
+        ASSERT_TRUE(banner && ui::IsShown(*banner)) << shape.name << ": no banner to keep clear of";
+        LayoutCheck check = kRaceHud;
+        check.boxes.push_back("AdBanner");
+        EXPECT_THAT(LayoutFaults(check), IsEmpty()) << shape.name << ", countdown under the banner";
+    }
 }
 
 TEST(ScreenLayout, TheBonusRoundFitsEveryShapeWithEachNextStep) {
