@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace platform::render {
 namespace {
@@ -43,6 +44,7 @@ SDL_Surface* TextureCache::LoadSurface(const Sprite* s) {
     if (!s) return nullptr;
     SDL_Surface* raw = nullptr;
     if (!s->file().empty()) {
+        if (SDL_Surface* ready = PictureDecoder::Take(s)) return ready;
         raw = IMG_Load(s->file().c_str());
         if (!raw) {
             Log::WarningOnce("sprite-file:" + s->name(),

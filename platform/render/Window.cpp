@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/TextureCache.h"
 
@@ -193,6 +194,7 @@ bool Window::Open(const WindowOptions& o) {
     // The icon's picture is decoded after the first frame is up, not before it.
     g.iconPending = true;
     OpenHaptics();
+    PictureDecoder::Start();
     return true;
 }
 
@@ -204,6 +206,7 @@ void Window::Close() {
         g.haptic = nullptr;
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
+    PictureDecoder::Stop();
     if (g.ren) {
         TextureCache::Forget(g.ren);
         SDL_DestroyRenderer(g.ren);
@@ -324,12 +327,16 @@ void Window::TrimTextures() {
     static int seenLoads = -1;
     static unsigned since = 0;
     static int framesLeft = 0;
+    // The pictures of the next screen decode beside its build (it is built at the end of this frame).
+    if (SceneManager::LoadPending()) PictureDecoder::Arm(true);
     if (SceneManager::LoadCount() != seenLoads) {
         seenLoads = SceneManager::LoadCount();
         since = TextureCache::Frame();
         framesLeft = 3;
     } else if (framesLeft > 0 && --framesLeft == 0) {
         TextureCache::DropUnusedSince(g.ren, since);
+        PictureDecoder::Arm(false);
+        PictureDecoder::DropUntaken();
     }
 }
 
