@@ -18,8 +18,14 @@ namespace platform::render {
 namespace {
 
 enum class State { Queued, Decoding, Done };
+// Decoded pictures held at once: the start-up screen's (a 1080p backdrop and a few smaller ones)
+// fit; a race, whose layers and props would all decode before its first frame, is not made to
+// hold them all at once (the rest decode when first drawn, as before).
+constexpr long long kHeldBytes = 12LL << 20;
+
 struct Job {
     std::string file;
+    long long bytes = 0;
     State state = State::Queued;
     SDL_Surface* surface = nullptr;
 };
@@ -32,6 +38,7 @@ struct Decoder {
     std::vector<std::thread> threads;
     bool running = false;
     bool armed = false;
+    long long held = 0;  // bytes of the jobs in the map
 };
 Decoder& D() {
     static Decoder d;
@@ -98,6 +105,7 @@ void PictureDecoder::Stop() {
     for (auto& [uid, job] : d.jobs)
         if (job.surface) SDL_FreeSurface(job.surface);
     d.jobs.clear();
+    d.held = 0;
 }
 
 bool PictureDecoder::Running() {
@@ -116,7 +124,12 @@ void PictureDecoder::Queue(const Sprite* s) {
     {
         std::lock_guard lock(d.m);
         if (!d.running || !d.armed || d.jobs.count(s->uid())) return;
-        d.jobs[s->uid()].file = s->file();
+        const long long bytes = 4LL * std::max(1, s->width()) * std::max(1, s->height());
+        if (d.held + bytes > kHeldBytes) return;
+        d.held += bytes;
+        Job& job = d.jobs[s->uid()];
+        job.file = s->file();
+        job.bytes = bytes;
         d.queue.push_back(s->uid());
     }
     d.work.notify_one();
@@ -131,6 +144,7 @@ SDL_Surface* PictureDecoder::Take(const Sprite* s) {
     if (it->second.state == State::Queued) {
         // No helper has begun it: quicker to decode it here than to wait for one.
         const std::string file = it->second.file;
+        d.held -= it->second.bytes;
         d.jobs.erase(it);
         lock.unlock();
         return Decode(file);
@@ -138,6 +152,7 @@ SDL_Surface* PictureDecoder::Take(const Sprite* s) {
     d.done.wait(lock, [&] { return d.jobs[s->uid()].state == State::Done; });
     it = d.jobs.find(s->uid());
     SDL_Surface* out = it->second.surface;
+    d.held -= it->second.bytes;
     d.jobs.erase(it);
     return out;
 }
@@ -152,6 +167,7 @@ int PictureDecoder::DropUntaken() {
             continue;
         }
         if (it->second.surface) SDL_FreeSurface(it->second.surface);
+        d.held -= it->second.bytes;
         it = d.jobs.erase(it);
         ++dropped;
     }

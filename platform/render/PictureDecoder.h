@@ -24,8 +24,8 @@ public:
     // Pictures are taken while a screen builds and draws its first frames (armed), not later:
     // a picture changed every frame would otherwise decode again each time.
     static void Arm(bool on);
-    // Queues the picture of a sprite drawn from a file; nothing when stopped, not armed or
-    // already queued.
+    // Queues the picture of a sprite drawn from a file; nothing when stopped, not armed, already
+    // queued, or when the pictures held would pass 12 MB of pixels.
     static void Queue(const Sprite* s);
     // The decoded picture (RGBA32) of a queued sprite, waiting for it if a helper holds it, or
     // decoding it here if none has begun; the caller frees it. Null when not queued or unreadable

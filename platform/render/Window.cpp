@@ -323,12 +323,12 @@ float Window::WorldResolutionFor(bool drawsOnCpu, int width, int height) {
 bool Window::DrawsOnCpu() { return g.drawsOnCpu; }
 
 void Window::TrimTextures() {
-    // A few frames into a new screen, the pictures only earlier screens drew are let go.
+    // A few frames into a new screen, the pictures only earlier screens drew are let go. The
+    // decoder helps the first screen only (the launch): a later race would hold its every layer
+    // decoded at once.
     static int seenLoads = -1;
     static unsigned since = 0;
     static int framesLeft = 0;
-    // The pictures of the next screen decode beside its build (it is built at the end of this frame).
-    if (SceneManager::LoadPending()) PictureDecoder::Arm(true);
     if (SceneManager::LoadCount() != seenLoads) {
         seenLoads = SceneManager::LoadCount();
         since = TextureCache::Frame();

@@ -135,4 +135,19 @@ TEST_F(Pictures, PicturesAreTakenOnlyWhileArmedAndWhatIsNotTakenIsLetGo) {
     EXPECT_EQ(PictureDecoder::Held(), 0);
 }
 
+TEST_F(Pictures, AScreenFullOfBigPicturesIsNotHeldAllAtOnce) {
+    const Sprite* big[] = {Picture(1, 1920, 1080), Picture(2, 1920, 1080), Picture(3, 1920, 1080)};
+    PictureDecoder::Start(2);
+    for (const Sprite* s : big) PictureDecoder::Queue(s);
+    EXPECT_EQ(PictureDecoder::Held(), 1);  // one 1080p picture, not a race's every layer
+    SDL_FreeSurface(PictureDecoder::Take(big[0]));
+    PictureDecoder::Queue(big[1]);  // taken pictures make room
+    EXPECT_EQ(PictureDecoder::Held(), 1);
+    EXPECT_EQ(PictureDecoder::Take(big[2]), nullptr);  // turned away: the caller decodes it
+    SDL_Surface* second = render::TextureCache::LoadSurface(big[1]);
+    EXPECT_TRUE(SamePixels(second, big[1]->file()));
+    SDL_FreeSurface(second);
+    EXPECT_EQ(PictureDecoder::Held(), 0);
+}
+
 }  // namespace
