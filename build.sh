@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-sil-andika
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-sil-andika fonts-comfortaa
   libbox2d-dev libopenal-dev libsndfile1-dev libsqlite3-dev libicu-dev nlohmann-json3-dev
   librsvg2-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev libebur128-dev xvfb xauth)
 

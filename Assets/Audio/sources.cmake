@@ -54,6 +54,8 @@ set(BRUM_AUDIO_CLIPS
     bonus/pop.wav
     bonus/release.wav
     bonus/star.wav
+    # Daily quests.
+    quests/collect.wav
     # Balloon pop mini-game and maze drop.
     mini/finish.wav
     maze/bounce.wav

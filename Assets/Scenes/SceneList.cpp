@@ -4,6 +4,7 @@
 #include "Scenes/CarWashScene.h"
 #include "Scenes/ClawScenes.h"
 #include "Scenes/EggsScene.h"
+#include "Scenes/EventScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GarageScene.h"
 #include "Scenes/JigsawScene.h"
@@ -12,6 +13,7 @@
 #include "Scenes/MiniBalloonScene.h"
 #include "Scenes/MiniScene.h"
 #include "Scenes/PhysicsTestScene.h"
+#include "Scenes/QuestsScene.h"
 #include "Scenes/RpsScene.h"
 #include "Scenes/SelectLevelScene.h"
 #include "Scenes/SelectTruckScene.h"
@@ -37,6 +39,8 @@ void RegisterAllScenes() {
     RegisterJigsawScene();
     RegisterRpsScene();
     RegisterPhysicsTestScene();
+    RegisterQuestsScene();
+    RegisterEventScene();
     RegisterSelectLevelScene();
     RegisterWheelsScene();
     RegisterGarageScene();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/EventCalendar.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Component.h"
 #include "platform/time/Routine.h"
@@ -60,11 +61,11 @@ public:
     MusicManager* musicManager = nullptr;
     bool EventOn = true;
     int EventSet = 0;  // 0 none, 1 starts soon, 2 running
-    std::string EventDateString = "2026/08/16 12:00:00";
+    std::string EventDateString = event_calendar::kStart;
     platform::DateTime EventDate;
     platform::DateTime CheckDate;
 
-    static constexpr double kEventDays = 9.9999;
+    static constexpr double kEventDays = event_calendar::kDays;
 
     void SetSound();
     void SetMusic();

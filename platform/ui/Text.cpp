@@ -125,7 +125,7 @@ static void RenderSurfaces(Text::Cache* c, const std::string& text, const Layout
     c->align = l.align;
     c->style = style;
     if (text.empty()) return;
-    TTF_Font* font = ui_internal::Font(style, l.px);
+    TTF_Font* font = ui_internal::FontFor(style, l.px, text);
     if (!font) return;
     ++g_renders;
     static const int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};

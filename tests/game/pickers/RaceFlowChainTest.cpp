@@ -10,18 +10,14 @@ namespace {
 class RaceFlowChain : public pickers::PickerTest {};
 
 TEST_F(RaceFlowChain, TruckWheelsLevelRaceBonusNextRaceAndHome) {
-    // From the menu's Play button, or straight where it leads while the menu is not in this build.
+    // From the menu's Play button.
     Store().SetInt("NextLevel", 1);
     SceneManager::LoadScene("Menu");
     ASSERT_TRUE(LeavesFor("Menu", 1));
     game->RunSeconds(0.5);
-    if (game->Find("Play")) {
-        game->Tap("Play");
-        EXPECT_EQ(Store().GetInt("NextLevel", -1), 0) << "the menu leaves for a fresh road";
-    } else {
-        Store().SetInt("NextLevel", 0);
-        SceneManager::LoadScene("SelectTruck");
-    }
+    ASSERT_NE(game->Find("Play"), nullptr);
+    game->Tap("Play");
+    EXPECT_EQ(Store().GetInt("NextLevel", -1), 0) << "the menu leaves for a fresh road";
     ASSERT_TRUE(LeavesFor("SelectTruck", 2));
     game->RunFrames(2);
     game->Tap("Slot3");
