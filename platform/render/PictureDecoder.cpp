@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 
 namespace platform::render {
 namespace {
@@ -45,15 +46,6 @@ Decoder& D() {
     return d;
 }
 
-// Touches no log and no renderer: safe on any thread.
-SDL_Surface* Decode(const std::string& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return conv;
-}
-
 void Work() {
     Decoder& d = D();
     std::unique_lock lock(d.m);
@@ -67,7 +59,7 @@ void Work() {
         it->second.state = State::Decoding;
         const std::string file = it->second.file;
         lock.unlock();
-        SDL_Surface* s = Decode(file);
+        SDL_Surface* s = TextureCache::ReadPicture(file.c_str());
         lock.lock();
         // The job stays in the map while decoding: only Take (which waits) or Stop removes it.
         auto& job = d.jobs[uid];
@@ -147,7 +139,7 @@ SDL_Surface* PictureDecoder::Take(const Sprite* s) {
         d.held -= it->second.bytes;
         d.jobs.erase(it);
         lock.unlock();
-        return Decode(file);
+        return TextureCache::ReadPicture(file.c_str());
     }
     d.done.wait(lock, [&] { return d.jobs[s->uid()].state == State::Done; });
     it = d.jobs.find(s->uid());

@@ -150,4 +150,26 @@ TEST_F(Pictures, AScreenFullOfBigPicturesIsNotHeldAllAtOnce) {
     EXPECT_EQ(PictureDecoder::Held(), 0);
 }
 
+TEST_F(Pictures, PicturesWithoutAlphaOrWithAPaletteReadAsRgba32) {
+    // Ours are RGBA and read without a copy; any other PNG is turned into the same format.
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8, SDL_PIXELFORMAT_RGBA32}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, SDL_BITSPERPIXEL(format), format);
+        if (s->format->palette) {
+            SDL_Color colours[2] = {{10, 20, 30, 255}, {200, 100, 50, 255}};
+            SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+        }
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+        const std::string file = (dir / ("f" + std::to_string(format) + ".png")).string();
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+        SDL_Surface* got = render::TextureCache::ReadPicture(file.c_str());
+        ASSERT_NE(got, nullptr) << SDL_GetPixelFormatName(format);
+        EXPECT_EQ(got->format->format, SDL_PIXELFORMAT_RGBA32) << SDL_GetPixelFormatName(format);
+        const auto* px = static_cast<const uint8_t*>(got->pixels) + got->pitch + 4;
+        EXPECT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}), (std::vector<int>{200, 100, 50, 255}))
+            << SDL_GetPixelFormatName(format);
+        SDL_FreeSurface(got);
+    }
+}
+
 }  // namespace
