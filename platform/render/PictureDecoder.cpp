@@ -40,6 +40,16 @@ struct Decoder {
     bool running = false;
     bool armed = false;
     long long held = 0;  // bytes of the jobs in the map
+    // A run that ends without closing its window still lets its helpers finish, not abort.
+    ~Decoder() {
+        {
+            std::lock_guard lock(m);
+            running = false;
+        }
+        work.notify_all();
+        for (auto& t : threads)
+            if (t.joinable()) t.join();
+    }
 };
 Decoder& D() {
     static Decoder d;
