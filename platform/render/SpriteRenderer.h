@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -27,8 +28,11 @@ public:
     bool flipY = false;
     int sortingOrder = 0;
 
-    void SetSprite(const Sprite* s) { sprite = s; }
-    void SetSprite(const std::string& name) { sprite = Sprite::Find(name); }
+    void SetSprite(const Sprite* s) {
+        sprite = s;
+        render::PictureDecoder::Queue(s);  // decoded on a helper thread before its first draw
+    }
+    void SetSprite(const std::string& name) { SetSprite(Sprite::Find(name)); }
     // World-space box around the drawn picture (empty box at the position without a sprite).
     Bounds2D bounds() const;
     // The four corners in world units: bottom-left, bottom-right, top-right, top-left.

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace platform::render {
 namespace {
@@ -41,24 +42,28 @@ bool IsSoftware(SDL_Renderer* r) {
 
 SDL_Surface* TextureCache::LoadSurface(const Sprite* s) {
     if (!s) return nullptr;
-    SDL_Surface* raw = nullptr;
     if (!s->file().empty()) {
-        raw = IMG_Load(s->file().c_str());
-        if (!raw) {
+        if (SDL_Surface* ready = PictureDecoder::Take(s)) return ready;
+        SDL_Surface* pic = ReadPicture(s->file().c_str());
+        if (!pic)
             Log::WarningOnce("sprite-file:" + s->name(),
                              "cannot read the picture of sprite \"" + s->name() + "\" (" + s->file() + "): " + IMG_GetError());
-            return nullptr;
-        }
+        return pic;
     } else if (!s->pixels().empty()) {
-        raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->pixels().data()), s->width(), s->height(), 32,
+        SDL_Surface* raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(s->pixels().data()), s->width(), s->height(), 32,
                                                  s->width() * 4, SDL_PIXELFORMAT_RGBA32);
         if (!raw) return nullptr;
         SDL_Surface* copy = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
         return copy;
-    } else {
-        return nullptr;
     }
+    return nullptr;
+}
+
+SDL_Surface* TextureCache::ReadPicture(const char* file) {
+    SDL_Surface* raw = IMG_Load(file);
+    // Our pictures are RGBA PNGs, which decode as RGBA32 already: no second copy of a backdrop.
+    if (!raw || raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return conv;

@@ -20,6 +20,9 @@ public:
     // A sprite's picture as a surface (RGBA32), loaded from its file or its pixels; null when unreadable.
     // The caller frees it.
     static SDL_Surface* LoadSurface(const Sprite* s);
+    // A picture file decoded to RGBA32 (converted only when it is stored otherwise); null when
+    // unreadable (IMG_GetError says why). Logs nothing: safe on any thread.
+    static SDL_Surface* ReadPicture(const char* file);
     // Bumped whenever a renderer's textures are dropped: holders of their own textures (texts)
     // compare it to know theirs are gone.
     static unsigned Generation();

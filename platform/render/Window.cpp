@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/TextureCache.h"
 
@@ -193,6 +194,7 @@ bool Window::Open(const WindowOptions& o) {
     // The icon's picture is decoded after the first frame is up, not before it.
     g.iconPending = true;
     OpenHaptics();
+    PictureDecoder::Start();
     return true;
 }
 
@@ -204,6 +206,7 @@ void Window::Close() {
         g.haptic = nullptr;
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
+    PictureDecoder::Stop();
     if (g.ren) {
         TextureCache::Forget(g.ren);
         SDL_DestroyRenderer(g.ren);
@@ -324,7 +327,9 @@ float Window::WorldResolutionFor(bool drawsOnCpu, int width, int height) {
 bool Window::DrawsOnCpu() { return g.drawsOnCpu; }
 
 void Window::TrimTextures() {
-    // A few frames into a new screen, the pictures only earlier screens drew are let go.
+    // A few frames into a new screen, the pictures only earlier screens drew are let go. The
+    // decoder helps the first screen only (the launch): a later race would hold its every layer
+    // decoded at once.
     static int seenLoads = -1;
     static unsigned since = 0;
     static int framesLeft = 0;
@@ -334,6 +339,8 @@ void Window::TrimTextures() {
         framesLeft = 3;
     } else if (framesLeft > 0 && --framesLeft == 0) {
         TextureCache::DropUnusedSince(g.ren, since);
+        PictureDecoder::Arm(false);
+        PictureDecoder::DropUntaken();
     }
 }
 

@@ -3,6 +3,7 @@
 //   Simple  stretched over the box (or fitted inside with preserveAspect)
 //   Sliced  9-slice with the sprite's borders, corners kept at their size
 //   Filled  a part of it by fillAmount: horizontal, vertical or radial 360 (a pie of the box)
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -17,7 +18,9 @@ public:
     enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
     Image() = default;
-    explicit Image(const Sprite* s) : sprite(s) {}
+    // A picture given to an image starts decoding on a helper thread (a window is open), so a
+    // screen's first frame does not decode its pictures one after another.
+    explicit Image(const Sprite* s) : sprite(s) { render::PictureDecoder::Queue(s); }
 
     const Sprite* sprite = nullptr;
     Type type = Type::Simple;
@@ -27,8 +30,11 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    void SetSprite(const Sprite* s) { sprite = s; }
-    void SetSprite(const std::string& name) { sprite = Sprite::Find(name); }
+    void SetSprite(const Sprite* s) {
+        sprite = s;
+        render::PictureDecoder::Queue(s);
+    }
+    void SetSprite(const std::string& name) { SetSprite(Sprite::Find(name)); }
     // Sizes the box to the sprite's pixels (as canvas units).
     void SetNativeSize();
 
