@@ -208,6 +208,9 @@ void EventManager::GivePart(const char* listKey, const char* idKey, const char* 
     std::vector<std::string> list = SplitList(PlayerPrefs::GetString(listKey, def));
     list.resize(partsCount, "0");  // a short list counts its missing entries as locked
     const auto first = std::find(list.begin(), list.end(), "0");
+    // The part given and the prize marked paid land together, so a stop between them never gives
+    // a second part on the next visit.
+    const PrefsBatch batch;
     if (first == list.end()) {
         if (Gift) Gift->SetSprite(AllOwned);
     } else {
@@ -227,6 +230,7 @@ void EventManager::GiveTruck() {
     SetShown(StarsContainer, true);
     for (int k = 0; k < 3; ++k) SetShown(GiftType[k], k == 2);
     StartRoutine(RemoveGift());
+    const PrefsBatch batch;  // the truck given and the prize marked paid land together
     PlayerPrefs::SetInt("TruckID", EventCarID);
     const std::string cars = PlayerPrefs::GetString("CarString", "");
     if (EventCarID >= 0) {
@@ -254,8 +258,11 @@ Routine EventManager::CollectStarPrize(int Amt) {
     co_await WaitForSeconds(1.5f);
     Stars = SaturatingAdd(Stars, Amt);
     ShowStars();
-    PlayerPrefs::SetInt("Stars", Stars);
-    PlayerPrefs::SetInt("EventPrize", 0);
+    {
+        const PrefsBatch batch;  // the stars and the prize marked paid land together
+        PlayerPrefs::SetInt("Stars", Stars);
+        PlayerPrefs::SetInt("EventPrize", 0);
+    }
     co_await WaitForSeconds(1.5f);
     SetShown(StarsContainer, false);
     AllowTap = true;
@@ -321,8 +328,11 @@ void EventManager::GoToScene(std::string SceneName) {
 
 void EventManager::AddWins(int wins) {
     EventWins = std::min(kWinsNeeded, EventWins + wins);
-    PlayerPrefs::SetInt("EventWins", EventWins);
-    PlayerPrefs::SetInt("EventPrize", 1);
+    {
+        const PrefsBatch batch;  // a win is never saved without its pending prize
+        PlayerPrefs::SetInt("EventWins", EventWins);
+        PlayerPrefs::SetInt("EventPrize", 1);
+    }
     ShowWins();
     if (audioSource && WinClip) audioSource->PlayOneShot(WinClip);
 }
