@@ -172,7 +172,8 @@ void ChallengeManager::CollectStars(int CollectID) {
     SetShown(buts[1], false);
     SetShown(buts[2], true);
     QuestClaimed[CollectID] = 2;
-    // The quest marked collected and its stars land together.
+    // The quest marked collected and its stars land together: a stop between them never loses
+    // the reward.
     const PrefsBatch batch;
     quest::Write(Record());
     PlayerPrefs::SetInt("Stars", Stars);

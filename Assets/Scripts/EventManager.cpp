@@ -209,7 +209,8 @@ void EventManager::GivePart(const char* listKey, const char* idKey, const char* 
     std::vector<std::string> list = SplitList(PlayerPrefs::GetString(listKey, def));
     list.resize(partsCount, "0");  // a short list counts its missing entries as locked
     const auto first = std::find(list.begin(), list.end(), "0");
-    // The part, its fitting and the prize marked paid land together: never paid twice, never lost.
+    // The part given and the prize marked paid land together, so a stop between them never gives
+    // a second part on the next visit.
     const PrefsBatch batch;
     if (first == list.end()) {
         if (Gift) Gift->SetSprite(AllOwned);
@@ -230,7 +231,7 @@ void EventManager::GiveTruck() {
     SetShown(StarsContainer, true);
     for (int k = 0; k < 3; ++k) SetShown(GiftType[k], k == 2);
     StartRoutine(RemoveGift());
-    const PrefsBatch batch;
+    const PrefsBatch batch;  // the truck given and the prize marked paid land together
     PlayerPrefs::SetInt("TruckID", EventCarID);
     const std::string cars = PlayerPrefs::GetString("CarString", "");
     if (EventCarID >= 0) {
@@ -259,7 +260,7 @@ Routine EventManager::CollectStarPrize(int Amt) {
     Stars = SaturatingAdd(Stars, Amt);
     ShowStars();
     {
-        const PrefsBatch batch;
+        const PrefsBatch batch;  // the stars and the prize marked paid land together
         PlayerPrefs::SetInt("Stars", Stars);
         PlayerPrefs::SetInt("EventPrize", 0);
     }
@@ -329,7 +330,7 @@ void EventManager::GoToScene(std::string SceneName) {
 void EventManager::AddWins(int wins) {
     EventWins = std::min(kWinsNeeded, EventWins + wins);
     {
-        const PrefsBatch batch;
+        const PrefsBatch batch;  // a win is never saved without its pending prize
         PlayerPrefs::SetInt("EventWins", EventWins);
         PlayerPrefs::SetInt("EventPrize", 1);
     }
