@@ -81,7 +81,8 @@ case "$cmd" in
       [ -f "$b" ] && [ -x "$b" ] || continue
       found=1
       echo "== $b"
-      "$b" "$@"
+      # The drawn benchmarks (software and accelerated) need a display, as the windowed tests do.
+      with_display "$b" "$@"
     done
     [ "$found" -eq 1 ] || { echo "build.sh: no benchmarks under build/bench/" >&2; exit 1; } ;;
   soak)
