@@ -118,6 +118,11 @@ std::optional<Args> Parse(int argc, char** argv) {
                 std::fprintf(stderr, "--screenshot-after: the folder %s does not exist\n", parent.c_str());
                 return std::nullopt;
             }
+            // A folder (or a name ending in /) would only fail after the whole wait.
+            if (std::filesystem::path(f).filename().empty() || std::filesystem::is_directory(f, ec)) {
+                std::fprintf(stderr, "--screenshot-after: %s is a folder; give the file to write in it\n", f);
+                return std::nullopt;
+            }
             a.screenshotAfter = std::make_pair(secs, std::string(f));
         } else if (opt == "--ads") {
             const char* v = value("fill, nofill or slow");
@@ -176,6 +181,24 @@ bool KnownScene(const std::string& name) {
     return false;
 }
 
+// One word as the shell reads it back: as it is, or in single quotes.
+std::string ShellWord(const std::string& w) {
+    const char* plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./:,=+-@%";
+    if (!w.empty() && w.find_first_not_of(plain) == std::string::npos) return w;
+    std::string q = "'";
+    for (char c : w) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// The monkey's command as it was run, with the seed it played from: every option that shaped the
+// run (adverts, screen, clock, cutout, data folder, ...) comes back with it.
+std::string ReplayCommand(int argc, char** argv, uint32_t seed, bool seedGiven) {
+    std::string cmd;
+    for (int i = 0; i < argc; ++i) cmd += (i ? " " : "") + ShellWord(argv[i]);
+    if (!seedGiven) cmd += " --seed " + std::to_string(seed);
+    return cmd;
+}
+
 int RunGame(int argc, char** argv) {
     auto args = Parse(argc, argv);
     if (!args) {
@@ -218,6 +241,11 @@ int RunGame(int argc, char** argv) {
             platform::testing::MonkeyOptions mo;
             mo.seconds = *args->monkey;
             mo.seed = ho.seed;
+            mo.replay = ReplayCommand(argc, argv, ho.seed, args->runtime.seed.has_value());
+            // The run changes the saved progress it started from, so that must be kept by hand.
+            if (args->dataDirGiven)
+                mo.replayNeeds = "the data folder " + ShellWord(args->runtime.dataDir.string()) +
+                                 " as it was before this run, which changed it: start from a copy";
             mo.storeProblems = [&game] { return game::SavedProgressProblems(game.Store()); };
             return platform::testing::Monkey(game, mo).Run(std::cout, std::cerr).status;
         }

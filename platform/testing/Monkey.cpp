@@ -51,9 +51,13 @@ MonkeyResult Monkey::Run(std::ostream& out, std::ostream& err) {
           << "\"): " << what;
         result.failure = s.str();
         result.status = 3;
-        err << result.failure << "\n"
-            << "replay: brumbleton2 --monkey " << options_.seconds << " --seed " << options_.seed
-            << " (the same run; it fails at step " << result.steps << ")\n";
+        err << result.failure << "\nreplay: ";
+        if (options_.replay.empty())
+            err << "brumbleton2 --monkey " << options_.seconds << " --seed " << options_.seed;
+        else
+            err << options_.replay;
+        err << " (the same run; it fails at step " << result.steps << ")\n";
+        if (!options_.replayNeeds.empty()) err << "replay needs " << options_.replayNeeds << "\n";
         return result;
     };
 

@@ -21,6 +21,10 @@ struct MonkeyOptions {
     double dwellSeconds = 12;  // game time between two scenes the monkey opens itself
     // Problems with the saved progress, one line each; empty when it is sound.
     std::function<std::vector<std::string>()> storeProblems;
+    // The command that plays this run again (every option that shapes it); empty: --monkey and
+    // --seed alone. replayNeeds: what it needs besides, said on a line of its own.
+    std::string replay;
+    std::string replayNeeds;
 };
 
 struct MonkeyResult {

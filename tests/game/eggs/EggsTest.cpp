@@ -5,12 +5,12 @@
 #include <set>
 
 #include "EggsFixture.h"
-#include "platform/ads/DesktopAds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/LayoutCheck.h"
 #include "platform/testing/UiProbe.h"
 #include "platform/ui/Text.h"
+#include "tests/game/mini/MiniGameAdverts.h"
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -142,34 +142,30 @@ TEST_F(EggsTest, RecordsShowUnderTheirLevelButtons) {
 }
 
 TEST_F(EggsTest, PlayAgainReplaysThroughTheLoadingScreenAndLeavingShowsAnInterstitial) {
-    struct Case {
-        const char* button;
-        const char* lands;
-        bool interstitial;
-    };
-    for (const Case c :
-         {Case{"PlayAgain", "MiniCards", false}, Case{"Leave", "Mini", true}, Case{"Back", "Mini", true}}) {
-        SCOPED_TRACE(c.button);
-        ads::Reset();
-        game = std::make_unique<pt::Harness>();
-        game->Start("Init");  // the advert manager comes with the start-up screen
-        game->RunFrames(10);
-        SceneManager::LoadScene("MiniCards");
-        game->RunSeconds(0.6);
+    for (const minitest::WayOut& way : minitest::kWaysOut) {
+        SCOPED_TRACE(*way.button ? way.button : "the back key");
+        game = minitest::OpenWithAdverts("MiniCards");
         ASSERT_NE(Eggs().adManager, nullptr);
-        if (std::string(c.button) != "Back") {
+        if (way.onPanel) {
             game->Tap("Level6");
             ClearBoard(6);
             game->RunSeconds(5);
         }
-        game->Tap(c.button);
-        EXPECT_EQ(ads::OpenAdKind() == ads::AdKind::Interstitial, c.interstitial);
-        if (std::string(c.lands) == "MiniCards") {
-            ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == "LoadGame"; }, 1));
-            EXPECT_EQ(game->Store().GetString("SceneName", ""), "MiniCards");
-        }
-        ASSERT_TRUE(game->RunUntil([&] { return game->Scene() == c.lands; }, 3));
+        minitest::ExpectWayOut(*game, "MiniCards", way);
     }
+}
+
+// The banner keeps off the eggs while they are played and comes with the dancing dinosaurs.
+TEST_F(EggsTest, TheBannerHidesForTheGameAndShowsWhenTheBoardIsCleared) {
+    game = minitest::OpenWithAdverts("MiniCards");
+    minitest::BannerUp(*game);
+    minitest::ExpectBanner({
+        {"at the level choice, as another screen left it", [] {}, true},
+        {"a level chosen", [&] { game->Tap("Level6"); }, false},
+        {"the board cleared", [&] { ClearBoard(6); }, true},
+        {"the finish panel", [&] { game->RunSeconds(5); }, true},
+    });
+    EXPECT_TRUE(Shown(*game, "PlayAgain"));
 }
 
 TEST_F(EggsTest, BackKeyLeavesForTheHub) {

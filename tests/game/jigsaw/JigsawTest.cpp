@@ -19,6 +19,7 @@
 #include "platform/testing/UiProbe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/game/mini/MiniGameAdverts.h"
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -62,6 +63,9 @@ protected:
         HoldOver(piece, silhouette);
         game->Release(std::to_string(piece));
         game->RunFrames(1);
+    }
+    void PlaceAll() {
+        for (int i = 0; i < 9; ++i) Drop(i, i);
     }
     std::unique_ptr<pt::Harness> game;
 };
@@ -190,6 +194,35 @@ TEST_F(JigsawTest, ReplayGoesThroughTheLoadingScreenAndTheBackKeyToTheHub) {
     game->RunSeconds(0.6);
     game->Back();
     EXPECT_TRUE(game->RunUntil([&] { return game->Scene() == "Mini"; }, 1));
+}
+
+TEST_F(JigsawTest, PlayAgainSkipsTheInterstitialAndLeavingShowsOne) {
+    for (const minitest::WayOut& way : minitest::kWaysOut) {
+        SCOPED_TRACE(*way.button ? way.button : "the back key");
+        game = minitest::OpenWithAdverts("MiniJigsaw");
+        ASSERT_NE(Puzzle().adManager, nullptr);
+        if (way.onPanel) {
+            game->Tap("Picture1");
+            game->RunFrames(2);
+            PlaceAll();
+            game->RunSeconds(5.1);
+        }
+        minitest::ExpectWayOut(*game, "MiniJigsaw", way);
+    }
+}
+
+// The banner keeps off the board while it is played and waits for the finished picture's 5 s.
+TEST_F(JigsawTest, TheBannerHidesForThePuzzleAndShowsWithTheFinishPanel) {
+    game = minitest::OpenWithAdverts("MiniJigsaw");
+    minitest::BannerUp(*game);
+    minitest::ExpectBanner({
+        {"at the picture choice, as another screen left it", [] {}, true},
+        {"a picture chosen", [&] { game->Tap("Picture0"); }, false},
+        {"the ninth piece", [&] { PlaceAll(); }, false},
+        {"while the picture shows", [&] { game->RunSeconds(4.8); }, false},
+        {"the finish panel", [&] { game->RunSeconds(0.3); }, true},
+    });
+    EXPECT_TRUE(pt::IsShown(game->Get("PlayAgain")));
 }
 
 TEST_F(JigsawTest, TheBoardFitsEveryScreenShape) {
