@@ -221,7 +221,7 @@ void SelectCar::CloseShop() {
     AllowScroll = true;
 }
 
-void SelectCar::WatchAd() { RewardedUnlock::Request(adManager, CheckReward); }
+void SelectCar::WatchAd() { RewardedUnlock::Request(adManager, CheckReward, RewardRequest); }
 
 void SelectCar::UnlockRewardTruck() {
     // 1. - 3.
@@ -240,7 +240,7 @@ void SelectCar::UnlockRewardTruck() {
 }
 
 void SelectCar::Update() {
-    if (RewardedUnlock::Collect(adManager, CheckReward)) UnlockRewardTruck();
+    if (RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) UnlockRewardTruck();
     if (!SceneChange::BackKeyPressed()) return;
     if (shopGroup && shopGroup->activeSelf())
         shopGroup->SetActive(false);

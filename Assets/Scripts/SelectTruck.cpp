@@ -294,11 +294,11 @@ void SelectTruck::WatchAd() {
     if (!AllowScroll || !adManager) return;
     ItemReward = PreviewOf(SelectType);
     ItemRewardType = SelectType;
-    RewardedUnlock::Request(adManager, CheckReward);
+    RewardedUnlock::Request(adManager, CheckReward, RewardRequest);
 }
 
 void SelectTruck::Update() {
-    if (!RewardedUnlock::Collect(adManager, CheckReward)) return;
+    if (!RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) return;
     const int tab = ItemRewardType;
     const int k = ItemReward;
     if (FlagsOf(tab).Owned(k) || k < 0 || k >= ItemCountOf(tab)) return;

@@ -140,7 +140,7 @@ void WheelAntena::CloseShop() {
     AllowTap = true;
 }
 
-void WheelAntena::WatchAd() { RewardedUnlock::Request(adManager, CheckReward); }
+void WheelAntena::WatchAd() { RewardedUnlock::Request(adManager, CheckReward, RewardRequest); }
 
 void WheelAntena::UnlockRewardItem() {
     const int item = ItemReward;
@@ -169,7 +169,7 @@ void WheelAntena::UnlockRewardItem() {
 }
 
 void WheelAntena::Update() {
-    if (RewardedUnlock::Collect(adManager, CheckReward)) UnlockRewardItem();
+    if (RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) UnlockRewardItem();
     if (SceneChange::BackKeyPressed()) {
         if (UnlockPanel::IsUp(unlockGroup))
             CloseShop();
