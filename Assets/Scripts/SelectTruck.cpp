@@ -201,7 +201,11 @@ void SelectTruck::ShowPrice(int k) {
         const char* prompt[3] = {"NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THIS TRUCK?",
                                  "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THESE WHEELS?",
                                  "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THIS ANTENNA?"};
-        SetText(PriceTxt[1], prompt[SelectType]);
+        // With adverts off there is no advert to watch: the prompt points to the races instead.
+        const char* noAdPrompt[3] = {"NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS TRUCK.",
+                                     "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THESE WHEELS.",
+                                     "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS ANTENNA."};
+        SetText(PriceTxt[1], (adManager ? prompt : noAdPrompt)[SelectType]);
         SetText(ButTxt[2], std::string("WATCH AD TO UNLOCK ") + what[SelectType]);
         SetButtons(!truck, false, false, true);
     }
