@@ -277,6 +277,8 @@ Routine SelectCar::LerpPage(int Direction) {
 
 void SelectCar::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     // 1.
     StopAllRoutines();
     AllowTap = false;

@@ -336,6 +336,8 @@ void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0]
 
 void SelectTruck::GoToScene(std::string SceneName) {
     if (!AllowScroll) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     // Only choices are saved: a locked truck that was only looked at is not.
     {
         const platform::PrefsBatch batch;

@@ -182,6 +182,8 @@ void WheelAntena::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg, T
 
 void WheelAntena::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     {
         const platform::PrefsBatch batch;
         PlayerPrefs::SetInt("WheelID", WheelID);
