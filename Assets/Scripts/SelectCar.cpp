@@ -72,10 +72,11 @@ void SelectCar::Start() {
         for (GameObject* g : {unlockButs[1], AdTxt[0], AdTxt[1]})
             if (g) g->SetActive(false);
     }
-    // 4., 5. The screen opens on the page of the current truck.
+    // 4., 5. The screen opens on the page of the current truck; an odd saved truck opens the
+    // nearest page that holds trucks, never an empty one far past the last.
     TruckPrices = TruckPrices::Build(NumCars, TruckPrices::kLatePriceCarSelect);
-    PageID = TruckID / kPerPage;
     Pages = PagedGrid::PageCount(NumCars, kPerPage);
+    PageID = std::clamp(TruckID / kPerPage, 0, Pages - 1);
     // 6., 7.
     if (Trucks) {
         for (Image* img : MainWheelImg) TruckPicture::Show(img, TruckPicture::Wheel(*Trucks, WheelID));

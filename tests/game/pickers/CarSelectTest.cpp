@@ -184,7 +184,8 @@ TEST_F(CarSelect, OddSavedDataNeitherCrashesNorLocksWhatIsOwned) {
     game->RunSeconds(1);
     Store().SetInt("NumCars", 175);
     auto& t = Open();
-    EXPECT_GT(t.PageID, t.Pages - 1) << "a page beyond the last";
+    EXPECT_EQ(t.PageID, t.Pages - 1) << "the last page that holds trucks, not an empty one past it";
+    EXPECT_TRUE(Shown("Slot0"));
     t.PageID = 0;
     t.SetUpIcons();
     EXPECT_FALSE(Shown("Slot3/Padlock"));
