@@ -141,7 +141,7 @@ void BuildGarage(Scene& scene) {
     price.raycastTarget = false;
     Text& priceLine = Label(price.gameObject(), "PriceText", "", {-30, 0}, {520, 70}, 50);
     priceLine.color = Color::Bytes(255, 190, 40);
-    Text& prompt = ui::MakeText(price.gameObject(), "PricePrompt", "", {0, -45}, {560, 90}, 24);
+    Text& prompt = ui::MakeText(price.gameObject(), "PricePrompt", "", {0, -36}, {560, 80}, 24);
     prompt.fontStyle = FontStyle::Bold;
     prompt.color = Color::Bytes(43, 35, 64);
     prompt.raycastTarget = false;

@@ -66,6 +66,8 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::ShowAd(const std::string& AdType) {
+    // Counted even when nothing can show: a later advert then never pays an older request.
+    if (AdType == "Rewarded") ++RewardedRequests;
     if (!isInitialized) return;
     if (AdType == "Banner") {
         if (BannerShowing) return;
@@ -79,10 +81,13 @@ void AdManager::ShowAd(const std::string& AdType) {
         if (rewardedAd->CanShowAd()) {
             GiveReward = false;
             Handle<AdManager> self(this);
-            rewardedAd->Show([self](ads::Reward) {
+            const int request = RewardedRequests;
+            rewardedAd->Show([self, request](ads::Reward) {
                 // The reward may come from the service's thread: only the main thread sets the flag.
-                MainThreadDispatcher::Enqueue([self] {
-                    if (self) self->GiveReward = true;
+                MainThreadDispatcher::Enqueue([self, request] {
+                    if (!self) return;
+                    self->RewardedFor = request;
+                    self->GiveReward = true;
                 });
             });
         }

@@ -22,6 +22,8 @@ public:
     std::string adUnitRewardID;
     int InterstitialCounter = 2;  // interstitial requests since the last one shown
     bool GiveReward = false;      // watched to its reward, not yet collected by a screen
+    int RewardedRequests = 0;     // "Rewarded" requests so far: a screen knows its own by the count
+    int RewardedFor = 0;          // the request whose advert earned GiveReward
     bool BannerShowing = false;
     bool isInitialized = false;
     bool isTesting = false;  // the ads service's test units instead of ours

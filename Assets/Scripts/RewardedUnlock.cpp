@@ -11,14 +11,17 @@ AdManager* RewardedUnlock::Find(int showAds) {
     return holder ? holder->GetComponent<AdManager>() : nullptr;
 }
 
-void RewardedUnlock::Request(AdManager* adManager, bool& CheckReward) {
+void RewardedUnlock::Request(AdManager* adManager, bool& CheckReward, int& request) {
     if (!adManager) return;
     adManager->ShowAd("Rewarded");
+    request = adManager->RewardedRequests;
     CheckReward = true;
 }
 
-bool RewardedUnlock::Collect(AdManager* adManager, bool& CheckReward) {
+bool RewardedUnlock::Collect(AdManager* adManager, bool& CheckReward, int request) {
     if (!CheckReward || !adManager || !adManager->GiveReward) return false;
+    // Another screen's advert: its reward is left for that screen, this one keeps waiting.
+    if (adManager->RewardedFor != request) return false;
     CheckReward = false;
     adManager->ResetReward();
     return true;

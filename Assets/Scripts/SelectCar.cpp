@@ -72,10 +72,11 @@ void SelectCar::Start() {
         for (GameObject* g : {unlockButs[1], AdTxt[0], AdTxt[1]})
             if (g) g->SetActive(false);
     }
-    // 4., 5. The screen opens on the page of the current truck.
+    // 4., 5. The screen opens on the page of the current truck; an odd saved truck opens the
+    // nearest page that holds trucks, never an empty one far past the last.
     TruckPrices = TruckPrices::Build(NumCars, TruckPrices::kLatePriceCarSelect);
-    PageID = TruckID / kPerPage;
     Pages = PagedGrid::PageCount(NumCars, kPerPage);
+    PageID = std::clamp(TruckID / kPerPage, 0, Pages - 1);
     // 6., 7.
     if (Trucks) {
         for (Image* img : MainWheelImg) TruckPicture::Show(img, TruckPicture::Wheel(*Trucks, WheelID));
@@ -221,7 +222,7 @@ void SelectCar::CloseShop() {
     AllowScroll = true;
 }
 
-void SelectCar::WatchAd() { RewardedUnlock::Request(adManager, CheckReward); }
+void SelectCar::WatchAd() { RewardedUnlock::Request(adManager, CheckReward, RewardRequest); }
 
 void SelectCar::UnlockRewardTruck() {
     // 1. - 3.
@@ -240,7 +241,7 @@ void SelectCar::UnlockRewardTruck() {
 }
 
 void SelectCar::Update() {
-    if (RewardedUnlock::Collect(adManager, CheckReward)) UnlockRewardTruck();
+    if (RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) UnlockRewardTruck();
     if (!SceneChange::BackKeyPressed()) return;
     if (shopGroup && shopGroup->activeSelf())
         shopGroup->SetActive(false);
@@ -277,6 +278,8 @@ Routine SelectCar::LerpPage(int Direction) {
 
 void SelectCar::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     // 1.
     StopAllRoutines();
     AllowTap = false;

@@ -83,6 +83,7 @@ public:
     bool CarRunning = false;
     int ShowAds = 1;
     bool CheckReward = false;
+    int RewardRequest = 0;  // which rewarded request is this screen's
     int TruckReward = 0;
 
     void DoTruck(int TruckTap);

@@ -201,7 +201,11 @@ void SelectTruck::ShowPrice(int k) {
         const char* prompt[3] = {"NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THIS TRUCK?",
                                  "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THESE WHEELS?",
                                  "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THIS ANTENNA?"};
-        SetText(PriceTxt[1], prompt[SelectType]);
+        // With adverts off there is no advert to watch: the prompt points to the races instead.
+        const char* noAdPrompt[3] = {"NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS TRUCK.",
+                                     "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THESE WHEELS.",
+                                     "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS ANTENNA."};
+        SetText(PriceTxt[1], (adManager ? prompt : noAdPrompt)[SelectType]);
         SetText(ButTxt[2], std::string("WATCH AD TO UNLOCK ") + what[SelectType]);
         SetButtons(!truck, false, false, true);
     }
@@ -294,11 +298,11 @@ void SelectTruck::WatchAd() {
     if (!AllowScroll || !adManager) return;
     ItemReward = PreviewOf(SelectType);
     ItemRewardType = SelectType;
-    RewardedUnlock::Request(adManager, CheckReward);
+    RewardedUnlock::Request(adManager, CheckReward, RewardRequest);
 }
 
 void SelectTruck::Update() {
-    if (!RewardedUnlock::Collect(adManager, CheckReward)) return;
+    if (!RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) return;
     const int tab = ItemRewardType;
     const int k = ItemReward;
     if (FlagsOf(tab).Owned(k) || k < 0 || k >= ItemCountOf(tab)) return;
@@ -332,6 +336,8 @@ void SelectTruck::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg[0]
 
 void SelectTruck::GoToScene(std::string SceneName) {
     if (!AllowScroll) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     // Only choices are saved: a locked truck that was only looked at is not.
     {
         const platform::PrefsBatch batch;

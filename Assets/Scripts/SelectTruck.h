@@ -83,6 +83,7 @@ public:
     // The rewarded advert (the other truck screens have one; here it unlocks the previewed item).
     AdManager* adManager = nullptr;
     bool CheckReward = false;
+    int RewardRequest = 0;  // which rewarded request is this screen's
     int ItemReward = 0;
     int ItemRewardType = 0;
 

@@ -140,7 +140,7 @@ void WheelAntena::CloseShop() {
     AllowTap = true;
 }
 
-void WheelAntena::WatchAd() { RewardedUnlock::Request(adManager, CheckReward); }
+void WheelAntena::WatchAd() { RewardedUnlock::Request(adManager, CheckReward, RewardRequest); }
 
 void WheelAntena::UnlockRewardItem() {
     const int item = ItemReward;
@@ -169,7 +169,7 @@ void WheelAntena::UnlockRewardItem() {
 }
 
 void WheelAntena::Update() {
-    if (RewardedUnlock::Collect(adManager, CheckReward)) UnlockRewardItem();
+    if (RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) UnlockRewardItem();
     if (SceneChange::BackKeyPressed()) {
         if (UnlockPanel::IsUp(unlockGroup))
             CloseShop();
@@ -182,6 +182,8 @@ void WheelAntena::FixedUpdate() { TruckBlink::Step(blinkCounter, MainTruckImg, T
 
 void WheelAntena::GoToScene(std::string SceneName) {
     if (!AllowTap) return;
+    // A screen missing from this build: nothing is saved or stopped, and the taps stay open.
+    if (!RaceFlow::InBuild(SceneName, NextLevel)) return;
     {
         const platform::PrefsBatch batch;
         PlayerPrefs::SetInt("WheelID", WheelID);

@@ -61,6 +61,7 @@ public:
     bool AllowTap = true;
     int ShowAds = 1;
     bool CheckReward = false;
+    int RewardRequest = 0;  // which rewarded request is this screen's
     int ItemReward = 0;
     int ItemRewardType = 0;  // 0 wheel set, 1 antenna
 

@@ -5,6 +5,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Menu/Links.h"
+#include "Scripts/RewardedUnlock.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AssetPath.h"
@@ -153,20 +154,14 @@ void ParentalManager::CloseWindow(std::string WindowClose) {
     }
 }
 
-void ParentalManager::ShowReward() {
-    if (!adManager) return;
-    CheckReward = true;
-    adManager->ShowAd("Rewarded");
-}
+void ParentalManager::ShowReward() { RewardedUnlock::Request(adManager, CheckReward, RewardRequest); }
 
 void ParentalManager::ShowStars() {
     if (StarTxt) StarTxt->SetText(Localization::FormatInt(Stars));
 }
 
 void ParentalManager::Update() {
-    if (!CheckReward || !adManager || !adManager->GiveReward) return;
-    CheckReward = false;
-    adManager->ResetReward();
+    if (!RewardedUnlock::Collect(adManager, CheckReward, RewardRequest)) return;
     // Read afresh: stars another screen saved meanwhile are kept.
     Stars = SaturatingAdd(PlayerPrefs::GetInt("Stars", 0), kRewardStars);
     PlayerPrefs::SetInt("Stars", Stars);

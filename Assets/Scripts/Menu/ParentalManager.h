@@ -52,6 +52,7 @@ public:
     int MathAnswer = 0;
     bool ParentRunning = false;
     bool CheckReward = false;
+    int RewardRequest = 0;  // which rewarded request is this screen's
     std::array<int, 4> Answers{};
 
     void OpenParent(std::string toOpen);

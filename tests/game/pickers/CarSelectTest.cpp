@@ -133,6 +133,46 @@ TEST_F(CarSelect, AStarRewardFromTheGateShowsAtOnce) {
     EXPECT_EQ(Store().GetInt("Stars", -1), 220);
 }
 
+// An advert that ends without its reward leaves its screen waiting; the next advert, asked for by
+// the other window of this scene, pays only what that window offered.
+TEST_F(CarSelect, EachAdvertPaysOnlyItsOwnReward) {
+    const bool truckFirst[] = {true, false};
+    for (bool truckLeftEarly : truckFirst) {
+        Store().SetInt("Stars", 29);
+        Store().SetString("CarString", pickers::Flags(128, {0, 1, 2, 3, 4}));
+        auto& s = Open();
+        auto& gate = *game->Get("ParentalManager").GetComponent<game::ParentalManager>();
+        auto askTruck = [&] {
+            game->Tap("Slot5");
+            game->RunFrames(1);
+            game->Tap("WatchAd");
+        };
+        auto askStars = [&] {
+            game->Tap("StarShop");
+            int right = 0;
+            while (gate.Answers[right] != gate.MathAnswer) ++right;
+            game->Tap("Answer" + std::to_string(right));
+            game->Tap("WatchAdStars");
+        };
+        // The first advert is left before its reward.
+        truckLeftEarly ? askTruck() : askStars();
+        ASSERT_TRUE(game->RunUntil([] { return ads::OpenAdKind() == ads::AdKind::Rewarded; }, 2));
+        ads::DismissOpenAd();
+        game->RunSeconds(6);  // the unlock panel's life runs out
+        if (!truckLeftEarly) game->Back();  // the star window closes
+        // The second one is watched to its reward.
+        truckLeftEarly ? askStars() : askTruck();
+        ASSERT_TRUE(game->RunUntil([] { return ads::OpenAdKind() == ads::AdKind::Rewarded; }, 2));
+        ASSERT_TRUE(game->RunUntil([] { return ads::OpenAdKind() == ads::AdKind::None; }, 12));
+        game->RunFrames(3);
+        const char* what = truckLeftEarly ? "stars watched for" : "truck watched for";
+        EXPECT_EQ(s.CarSplit.Owned(5), !truckLeftEarly) << what;
+        EXPECT_EQ(Store().GetString("CarString", "").substr(10, 1), truckLeftEarly ? "0" : "1") << what;
+        EXPECT_EQ(Store().GetInt("Stars", -1), truckLeftEarly ? 529 : 29) << what;
+        EXPECT_EQ(s.Stars, truckLeftEarly ? 529 : 29) << what;
+    }
+}
+
 TEST_F(CarSelect, OddSavedDataNeitherCrashesNorLocksWhatIsOwned) {
     Store().SetString("CarString", "1,0,x,1");
     Store().SetInt("TruckID", 9999);
@@ -144,7 +184,8 @@ TEST_F(CarSelect, OddSavedDataNeitherCrashesNorLocksWhatIsOwned) {
     game->RunSeconds(1);
     Store().SetInt("NumCars", 175);
     auto& t = Open();
-    EXPECT_GT(t.PageID, t.Pages - 1) << "a page beyond the last";
+    EXPECT_EQ(t.PageID, t.Pages - 1) << "the last page that holds trucks, not an empty one past it";
+    EXPECT_TRUE(Shown("Slot0"));
     t.PageID = 0;
     t.SetUpIcons();
     EXPECT_FALSE(Shown("Slot3/Padlock"));

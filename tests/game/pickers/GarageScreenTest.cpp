@@ -49,6 +49,32 @@ TEST_F(GarageScreen, PricePanelAtTheEdgesOfAffordability) {
     }
 }
 
+// The not-enough-stars prompt offers an advert only when one can be watched.
+TEST_F(GarageScreen, ThePromptOffersAnAdvertOnlyWithAdvertsOn) {
+    struct Case {
+        int showAds;
+        const char* tab;
+        int slot;
+        const char* prompt;
+        const char* bar;
+    } cases[] = {
+        {1, "TabWheels", 7, "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THESE WHEELS?", "1001"},
+        {1, "TabAntennas", 3, "NOT ENOUGH STARS! WATCH A SHORT AD TO UNLOCK THIS ANTENNA?", "1001"},
+        {0, "TabWheels", 7, "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THESE WHEELS.", "1000"},
+        {0, "TabAntennas", 3, "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS ANTENNA.", "1000"},
+        {0, "TabTrucks", 9, "NOT ENOUGH STARS! WIN MORE IN A RACE TO UNLOCK THIS TRUCK.", "0000"},
+    };
+    for (const Case& c : cases) {
+        Store().SetInt("ShowAds", c.showAds);
+        Store().SetInt("Stars", 10);
+        Open();
+        game->Tap(c.tab);
+        game->Tap("Slot" + std::to_string(c.slot));
+        EXPECT_EQ(Text("PricePrompt"), c.prompt) << c.showAds << " " << c.tab;
+        EXPECT_EQ(Bar(), c.bar) << c.showAds << " " << c.tab;
+    }
+}
+
 TEST_F(GarageScreen, ExactPriceUnlockLeavesNothingAndAdvancesNoQuest) {
     Store().SetInt("Stars", 30);
     Store().SetString("QuestType", "8,9,10,0,0,0,0,0,0");

@@ -1,6 +1,7 @@
 // The whole road of the race flow by touch alone: the truck, the wheels, a level, the race, the
 // bonus round's next race straight into the race after it, and home.
 #include "Scripts/BalloonPop.h"
+#include "platform/core/Log.h"
 #include "tests/game/pickers/PickerFixture.h"
 
 using namespace platform;
@@ -62,6 +63,50 @@ TEST_F(RaceFlowChain, TruckWheelsLevelRaceBonusNextRaceAndHome) {
     game->RunSeconds(0.5);
     game->Tap("Home");
     EXPECT_TRUE(LeavesFor("Menu", 1));
+}
+
+// A build without the screen a button leads to: the truck screens say so once and stay usable.
+TEST_F(RaceFlowChain, AScreenMissingFromTheBuildLeavesTheTruckScreensUsable) {
+    struct Case {
+        const char* scene;
+        int nextLevel;
+        const char* missing;
+        const char* firstTap;  // chooses a truck first (the car selection's buttons come with it)
+        const char* then;      // another button still leads on
+        const char* thenScene;
+    } cases[] = {
+        {"SelectTruck", 0, "SelectLevel", "Slot2", "Wheels", "Wheels"},
+        {"Garage", 0, "SelectLevel", nullptr, "Back", "SelectTruck"},
+        {"Wheels", 0, "SelectLevel", nullptr, "Back", "SelectTruck"},
+        {"Wheels", 1, "Game", nullptr, "Home", "Menu"},
+    };
+    for (const Case& c : cases) {
+        Store().SetInt("NextLevel", c.nextLevel);
+        Store().SetInt("WheelID", 0);
+        SceneManager::LoadScene(c.scene);
+        ASSERT_TRUE(LeavesFor(c.scene, 1)) << c.scene;
+        game->RunFrames(2);
+        if (c.firstTap) {
+            game->Tap(c.firstTap);
+            game->RunSeconds(2);
+        }
+        SceneManager::ForgetScene(c.missing);
+        Log::Clear();
+        if (std::string(c.scene) == "Wheels") game->Tap("Wheel2");
+        game->Tap("Go");
+        game->Tap("Go");
+        game->RunSeconds(0.5);
+        EXPECT_EQ(game->Scene(), c.scene) << c.scene << " " << c.missing;
+        if (std::string(c.scene) == "Wheels") {
+            EXPECT_EQ(Store().GetInt("WheelID", -1), 0) << "nothing is saved for a change that cannot happen";
+        }
+        int lines = 0;
+        for (const auto& l : Log::Lines()) lines += l.find('"' + std::string(c.missing) + '"') != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.scene << " " << c.missing;
+        game->Tap(c.then);
+        EXPECT_TRUE(LeavesFor(c.thenScene, 0.5)) << c.scene << " then " << c.then;
+        pickers::RegisterScenes();
+    }
 }
 
 }  // namespace
