@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,7 @@ using namespace scene_parts;
 constexpr Vec2 kTruckStop{220, -160};   // where the truck parks (its middle sits 80 higher)
 constexpr Vec2 kToolStart{-130, 300};    // a new tool waits here, above the truck's back
 constexpr Vec2 kToolBox{240, 220};
+constexpr Vec2 kWorkAt{-CarWashManager::kHandOffset, 0};  // where a dragged tool works, from its box's middle
 constexpr Vec2 kBrushStart{500, 1000};   // above the screen, right of the truck
 constexpr float kTrayY = -5, kTrayHiddenY = -1300;
 constexpr float kSlotTop = 350, kSlotStep = 100;
@@ -66,28 +68,61 @@ RectTransform& DraggedTool(GameObject& canvas, const std::string& name, int id, 
     return rt;
 }
 
-// Water, foam or wax that shows only while the tool works: "<on>" loops a spurt, "<off>" hides it.
+// Water that shows only while the tool works: "<on>" loops a spurt, "<off>" hides it.
 Animator& WorkLook(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
                    const std::string& on, const std::string& off) {
     Image& img = Picture(parent, name, sprite, at, size);
     img.color.a = 0;
-    // Drops flying off the spurt, as splashes.
-    for (int i = 0; i < 3; ++i) Picture(img.gameObject(), "Drop" + std::to_string(i), "carwash/drop", {}, {34, 34});
     Animator& anim = img.gameObject().AddComponent<Animator>();
     AnimationClip hidden{off, false};
     hidden.Alpha("", {{0, 0}});
-    for (int i = 0; i < 3; ++i) hidden.Alpha("Drop" + std::to_string(i), {{0, 0}});
     anim.AddState(off, hidden);
     AnimationClip spurt{on, true, 0.45f};
     spurt.Alpha("", {{0, 1}}).Scale("", {{0, {0.92f, 0.92f}}, {0.22f, {1.08f, 1.08f}}, {0.45f, {0.92f, 0.92f}}});
-    for (int i = 0; i < 3; ++i) {
-        const std::string d = "Drop" + std::to_string(i);
-        const float t0 = 0.15f * i, y = 40.f - 40.f * i;
-        spurt.Position(d, {{0, {-20, y}}, {t0, {-20, y}}, {t0 + 0.3f, {-110, y - 50}}, {0.45f, {-20, y}}})
-            .Alpha(d, {{0, 0}, {t0, 1}, {t0 + 0.3f, 0}, {0.45f, 0}});
-    }
     anim.AddState(on, spurt);
     return anim;
+}
+
+// Drops that splash up where the water hits and fall away, left behind as the tool moves on.
+// Canvas units: a fall of about 2400 units per second squared.
+ParticleSystem& Splashes(GameObject& tool, Vec2 at, uint32_t seed) {
+    ParticleSystem& ps = ui::MakeParticles(tool, "Splash", Sprite::Find("carwash/drop"), at);
+    ps.randomSeed = seed;
+    ps.rateOverTime = 55;
+    ps.maxParticles = 80;
+    ps.radius = 25;
+    ps.direction = 95;
+    ps.spread = 60;
+    ps.startSpeed = {380, 700};
+    ps.gravityModifier = 245;
+    ps.startLifetime = {0.35f, 0.6f};
+    ps.startSize = {24, 42};
+    ps.startRotation = {-25, 25};
+    ps.sizeOverLifeEnd = 0.6f;
+    ps.colorOverLifeEnd = Color{1, 1, 1, 0};
+    return ps;
+}
+
+// Soap bubbles that drift up from the soap, grow a little and fade.
+ParticleSystem& SoapBubbles(GameObject& tool, Vec2 at, uint32_t seed) {
+    ParticleSystem& ps = ui::MakeParticles(tool, "Bubbling", Sprite::Find("carwash/bubble"), at);
+    ps.randomSeed = seed;
+    ps.rateOverTime = 20;
+    ps.maxParticles = 60;
+    ps.radius = 45;
+    ps.direction = 90;
+    ps.spread = 70;
+    ps.startSpeed = {50, 170};
+    ps.gravityModifier = -6;  // soap bubbles rise
+    ps.drag = 0.6f;
+    ps.startLifetime = {1.0f, 1.8f};
+    ps.startSize = {36, 80};
+    ps.startColor = Color::White();
+    ps.startColorB = Color::Bytes(255, 220, 245, 255);
+    ps.sizeOverLifeStart = 0.6f;
+    ps.sizeOverLifeEnd = 1.15f;
+    ps.colorOverLifeEnd = Color{1, 1, 1, 0};
+    return ps;
 }
 
 // A rubbing wiggle of the tool's picture while it works.
@@ -124,17 +159,20 @@ void MakeTools(GameObject& canvas, CarWashManager& m) {
     RectTransform& wash = DraggedTool(canvas, "StainWash", 1, {80, 10}, {200, 220});
     auto& t1 = wash.gameObject().AddComponent<CarWashTool1>();
     t1.Water = &WorkLook(wash.gameObject(), "Spray", "carwash/spray", {-30, 0}, {150, 120}, "StainWashOn", "StainWashOff");
+    t1.workParticles = &Splashes(wash.gameObject(), kWorkAt, 161);
     TriggerArea(wash.gameObject(), {140, 140});
 
     // 2: hose.
     RectTransform& hose = DraggedTool(canvas, "Hose", 2, {100, -10}, {240, 170});
     auto& t2 = hose.gameObject().AddComponent<CarWashTool2>();
     t2.Water = &WorkLook(hose.gameObject(), "Jet", "carwash/jet", {-40, 0}, {170, 130}, "HoseOn", "HoseOff");
+    t2.workParticles = &Splashes(hose.gameObject(), kWorkAt, 162);
     TriggerArea(hose.gameObject(), {150, 150});
 
     // 3: soap bubbles.
     RectTransform& soap = DraggedTool(canvas, "Soap", 3, {50, 0}, {200, 200});
     auto& t3 = soap.gameObject().AddComponent<CarWashTool3>();
+    t3.workParticles = &SoapBubbles(soap.gameObject(), kWorkAt, 163);
     TriggerArea(soap.gameObject(), {150, 150});
 
     // 4: the rotating brush, which comes down by itself.

@@ -70,11 +70,17 @@ void ParticleSystem::EmitOne() {
     float speed = Draw(startSpeed);
     Vec2 vel{std::cos(dirDeg * mathf::kDeg2Rad) * speed, std::sin(dirDeg * mathf::kDeg2Rad) * speed};
     if (simulateInWorld) {
-        float rot = transform().rotation() * mathf::kDeg2Rad;
+        Vec2 at = transform().position().xy();
+        float rotDeg = transform().rotation();
+        if (simulationSpace) {
+            at = simulationSpace->InverseTransformPoint(at);
+            rotDeg -= simulationSpace->rotation();
+        }
+        float rot = rotDeg * mathf::kDeg2Rad;
         auto turn = [rot](Vec2 v) {
             return Vec2{v.x * std::cos(rot) - v.y * std::sin(rot), v.x * std::sin(rot) + v.y * std::cos(rot)};
         };
-        p.position = transform().position().xy() + turn(offset);
+        p.position = at + turn(offset);
         p.velocity = turn(vel);
     } else {
         p.position = offset;
@@ -138,8 +144,11 @@ void ParticleSystem::Simulate(float dt) {
     if (!emitting_ && !loop && particles_.empty()) playing_ = false;
 }
 
+const Transform* ParticleSystem::Space() const { return simulateInWorld ? simulationSpace : &transform(); }
+
 Vec2 ParticleSystem::WorldPosition(const Particle& p) const {
-    return simulateInWorld ? p.position : transform().TransformPoint(p.position);
+    const Transform* space = Space();
+    return space ? space->TransformPoint(p.position) : p.position;
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {

@@ -13,6 +13,7 @@
 namespace platform {
 
 class RandomGenerator;
+class Transform;
 
 struct MinMax {
     float min = 0, max = 0;
@@ -29,7 +30,7 @@ struct ParticleBurst {
 };
 
 struct Particle {
-    Vec2 position;  // world units (or local to the system with simulateInWorld false)
+    Vec2 position;  // units of the simulation space: the world, simulationSpace, or the system's own
     Vec2 velocity;
     float rotation = 0;  // degrees
     float angularVelocity = 0;
@@ -61,6 +62,11 @@ public:
     float drag = 0;             // velocity lost per second, 0 … 1+
     int maxParticles = 1000;
     bool simulateInWorld = true;  // false: particles move with the system's transform
+    // With simulateInWorld, the space particles are left behind in when it is not the world: an
+    // ancestor such as a canvas, whose units every setting then takes. Null: the world.
+    const Transform* simulationSpace = nullptr;
+    // False when something else draws it (a canvas, through UiParticles): the world pass skips it.
+    bool drawnInWorld = true;
 
     // Emission.
     float rateOverTime = 10;  // particles per second while playing
@@ -98,8 +104,10 @@ public:
     float time() const { return time_; }
     // Advances by `dt` seconds (the engine calls this each frame with game time).
     void Simulate(float dt);
-    // World position of a particle (applies the transform when not simulated in world).
+    // World position of a particle (through the simulation space when it is not the world).
     Vec2 WorldPosition(const Particle& p) const;
+    // The transform particles move in: simulationSpace, the system's own, or null for the world.
+    const Transform* Space() const;
     float SizeOf(const Particle& p) const;
     Color ColorOf(const Particle& p) const;
 

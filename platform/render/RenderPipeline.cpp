@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleDraw.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -65,32 +66,8 @@ void DrawSprite(DrawContext& dc, const Camera& cam, const SpriteRenderer& sr) {
 }
 
 void DrawParticles(DrawContext& dc, const Camera& cam, const ParticleSystem& ps) {
-    const Sprite* sprite = ps.sprite ? ps.sprite : Sprite::Dot();
-    thread_local std::vector<Vertex> v;
-    thread_local std::vector<int> idx;
-    v.clear();
-    idx.clear();
-    float ppu = cam.pixelsPerUnit();
-    float camRot = cam.transform().rotation();
-    for (const Particle& p : ps.particles()) {
-        Color c = ps.ColorOf(p);
-        if (c.a <= 0) continue;
-        Vec2 centre = cam.WorldToScreenPoint(ps.WorldPosition(p)).xy();
-        float half = ps.SizeOf(p) * ppu * 0.5f;
-        if (half <= 0) continue;
-        if (centre.x + half * 1.5f < 0 || centre.y + half * 1.5f < 0 || centre.x - half * 1.5f > dc.width() ||
-            centre.y - half * 1.5f > dc.height())
-            continue;
-        float a = (p.rotation - camRot) * mathf::kDeg2Rad;
-        Vec2 ax{std::cos(a) * half, std::sin(a) * half}, ay{-ax.y, ax.x};
-        int base = static_cast<int>(v.size());
-        v.push_back({centre - ax - ay, c, {0, 0}});
-        v.push_back({centre + ax - ay, c, {1, 0}});
-        v.push_back({centre + ax + ay, c, {1, 1}});
-        v.push_back({centre - ax + ay, c, {0, 1}});
-        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
-    }
-    dc.Geometry(sprite, v, idx);
+    render::DrawParticles(dc, ps, {[&cam](Vec2 p) { return cam.WorldToScreenPoint(p).xy(); }, cam.pixelsPerUnit(),
+                                   -cam.transform().rotation()});
 }
 
 SDL_Texture* WorldTarget(DrawContext& dc) {
@@ -129,7 +106,7 @@ void RenderPipeline::DrawWorld(DrawContext& dc, const Camera& cam) {
         if (sr->sprite && sr->color.a > 0 && Live(*sr))
             items.push_back({sr->sortingOrder, sr->transform().position().z, sr->serial(), sr, nullptr});
     for (const ParticleSystem* ps : ParticleSystem::All())
-        if (ps->particleCount() > 0 && Live(*ps))
+        if (ps->drawnInWorld && ps->particleCount() > 0 && Live(*ps))
             items.push_back({ps->sortingOrder, ps->transform().position().z, ps->serial() + 0x80000000u, nullptr, ps});
     // Lower order first; at equal order the farther (larger z) first; then the older first.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParticles.h"
 
 namespace platform::ui {
 namespace {
@@ -53,6 +55,15 @@ Image& MakeImage(GameObject& parent, const std::string& name, const Sprite* spri
 }
 Image& MakeImage(Canvas& parent, const std::string& name, const Sprite* sprite, Vec2 pos, Vec2 size) {
     return MakeImage(parent.gameObject(), name, sprite, pos, size);
+}
+
+ParticleSystem& MakeParticles(GameObject& parent, const std::string& name, const Sprite* sprite, Vec2 pos) {
+    RectTransform& rt = NewRect(parent, name, pos, {});
+    auto& ps = rt.gameObject().AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.sprite = sprite;
+    rt.gameObject().AddComponent<UiParticles>();
+    return ps;
 }
 
 Text& MakeText(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, int fontSize) {

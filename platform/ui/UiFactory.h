@@ -16,6 +16,7 @@ class Button;
 class CanvasGroup;
 class ScrollRect;
 class RectTransform;
+class ParticleSystem;
 }  // namespace platform
 
 namespace platform::ui {
@@ -38,6 +39,9 @@ Button& MakeButton(Canvas& parent, const std::string& name, const Sprite* sprite
 // A box with a CanvasGroup (a window that fades or locks as one).
 CanvasGroup& MakeGroup(GameObject& parent, const std::string& name, Vec2 pos = {}, Vec2 size = {1920, 1080});
 CanvasGroup& MakeGroup(Canvas& parent, const std::string& name, Vec2 pos = {}, Vec2 size = {1920, 1080});
+// Particles drawn by the canvas (UiParticles) from a point at `pos`; they wait for Play, and every
+// setting of the returned system is in canvas units.
+ParticleSystem& MakeParticles(GameObject& parent, const std::string& name, const Sprite* sprite, Vec2 pos = {});
 // A horizontal scroll area with a "Content" child of contentSize; drags move the content.
 ScrollRect& MakeScrollArea(GameObject& parent, const std::string& name, Vec2 pos, Vec2 viewSize, Vec2 contentSize);
 ScrollRect& MakeScrollArea(Canvas& parent, const std::string& name, Vec2 pos, Vec2 viewSize, Vec2 contentSize);

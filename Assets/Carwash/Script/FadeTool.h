@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace platform {
 class Image;
@@ -39,6 +40,8 @@ public:
     std::array<float, N> alpha{};
     std::array<platform::Image*, N> image{};
     int myCount = 0;
+    // Splashes or bubbles thrown while the tool is on (scene-set, may be none).
+    platform::ParticleSystem* workParticles = nullptr;
 
     const FadeRule& rule() const { return rule_; }
 
@@ -55,6 +58,14 @@ public:
         if (rule_.keepContact) return;
         const int k = carwash::TargetNumber(other.gameObject().name(), rule_.prefix, N);
         if (k >= 0) contact[k] = false;
+    }
+    // The soap is switched by its flag alone, so the particles follow the flag.
+    void Update() override {
+        if (!workParticles || workParticles->isEmitting() == IsOn) return;
+        if (IsOn)
+            workParticles->Play();
+        else
+            workParticles->Stop();
     }
     void FixedUpdate() override {
         if (!IsOn) return;
