@@ -1,6 +1,5 @@
 // Brumbleton 2: the window, or a headless run driven by the automation script.
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -278,11 +277,6 @@ int RunGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // A decoded backdrop is megabytes that live one frame: glibc would raise its threshold after
-    // the first and keep the next ones in the heap, where they never go back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     int status = RunGame(argc, argv);
     if (platform::AudioEngine::DeviceStuck()) {
         // The sound device's helper thread may still hold OpenAL; its teardown at exit would wait on it.

@@ -35,13 +35,14 @@ run() {
     local out="$work/present" tfile="$work/time"
     rm -f "$out" "$tfile"
     local start; start=$(date +%s%N)
-    PRESENT_SHIM_OUT="$out" LD_PRELOAD="$work/shim.so" /usr/bin/time -v -o "$tfile" "$@" >"$work/log" 2>&1 &
+    # Its own process group, so a run that never shows a frame is ended whole.
+    PRESENT_SHIM_OUT="$out" LD_PRELOAD="$work/shim.so" setsid /usr/bin/time -v -o "$tfile" "$@" >"$work/log" 2>&1 &
     local tpid=$! pid="" first="" frames=0 i
-    for i in $(seq 1 600); do
+    for i in $(seq 1 1200); do
         [ -s "$out" ] && read -r pid first frames <"$out" && [ -n "$first" ] && break
         sleep 0.05
     done
-    if [ -z "$pid" ]; then echo "$name: no frame shown" >&2; kill -TERM $tpid; wait $tpid; return 1; fi
+    if [ -z "$pid" ]; then echo "$name: no frame shown in 60 s" >&2; kill -TERM -- -$tpid; wait $tpid; return 1; fi
     if [ "$mode" = launch ]; then
         echo $(( (first - start) / 1000000 ))
     else
@@ -70,8 +71,9 @@ xm() { "$XMOTO" --nowww --nosound -win -res 1920x1080 "$@"; }
 export -f ours race xm
 export GAME XMOTO data
 
-# X-Moto's first launch fills its level database: once, untimed.
+# X-Moto's first launches fill its level database and caches: untimed, until it shows a frame.
 timeout 300 "$XMOTO" --nowww --nosound --listlevels >/dev/null 2>&1
+for i in 1 2 3; do run launch "X-Moto warm-up" bash -c xm >/dev/null && break; done
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "launch to first frame shown, median of $LAUNCHES (ms):"
