@@ -5,6 +5,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/ClipList.h"
+#include "Scripts/Linked.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
@@ -22,19 +23,6 @@
 namespace game {
 
 using namespace platform;
-
-namespace {
-
-template <class T>
-T* At(const std::vector<T*>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : nullptr;
-}
-
-void SetShown(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-}  // namespace
 
 void BalloonPop::ShowStars() {
     if (starTxt) starTxt->SetText(Localization::FormatInt(Stars));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Scripts/Linked.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainLoop.h"
@@ -13,15 +14,6 @@
 namespace game {
 
 using namespace platform;
-
-namespace {
-
-template <class T>
-T* At(const std::vector<T*>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : nullptr;
-}
-
-}  // namespace
 
 template <int N>
 void BalloonRise<N>::PlaceBalloons() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Linked.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
 #include "Scripts/TextFit.h"
@@ -37,10 +38,6 @@ bool IsSound(const QuestRecord& r) {
         if (r.QuestClaimed[i] > 0 && r.QuestProg[i] < quest::kTargets[r.QuestInt[i]]) return false;
     }
     return true;
-}
-
-void SetShown(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
 }
 
 }  // namespace

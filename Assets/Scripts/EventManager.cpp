@@ -6,6 +6,7 @@
 
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
+#include "Scripts/Linked.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
 #include "Scripts/TextFit.h"
@@ -46,10 +47,6 @@ int StarPrize(int wins) {
         case 45: return 250;
         default: return 0;
     }
-}
-
-void SetShown(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
 }
 
 std::string TwoDigits(int n) {

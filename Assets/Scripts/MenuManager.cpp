@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Scripts/AdManager.h"
+#include "Scripts/Linked.h"
 #include "Scripts/Menu/Links.h"
 #include "Scripts/Menu/ParentalManager.h"
 #include "Scripts/MusicManager.h"
@@ -30,10 +31,6 @@ using namespace platform;
 namespace {
 
 bool Shown(const GameObject* g) { return g && g->activeSelf(); }
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
 }  // namespace
 
 std::string MenuManager::FormatTimeLeft(TimeSpan d) {
@@ -51,7 +48,7 @@ void MenuManager::Start() {
     ShowAds = PlayerPrefs::GetInt("ShowAds", 1);
     LocaleID = PlayerPrefs::GetInt("LocaleID", 4);
     PlaceSelected(LocaleID);
-    if (isNBO == 1) Show(MoreBut, false);
+    if (isNBO == 1) SetShown(MoreBut, false);
 
     musicManager = SoundSwitches::FindMusicPlayer();
     if (GameObject* a = GameObject::FindWithTag("AdManager"); a && ShowAds == 1) adManager = a->GetComponent<AdManager>();
@@ -76,24 +73,24 @@ void MenuManager::StartEventBanner() {
         CheckDate = EventDate.AddDays(kEventDays);
         if (t < CheckDate) {
             ShowBanner(true);
-            Show(EventButs[0], false);
-            Show(EventButs[1], true);
+            SetShown(EventButs[0], false);
+            SetShown(EventButs[1], true);
             if (EventStartsEnds) EventStartsEnds->SetText(Localization::Get("MainTable", "Ends"));
             EventSet = 2;
-            Show(EventButs[2], false);
+            SetShown(EventButs[2], false);
         } else {
             EventOn = false;
-            Show(EventButs[3], false);
+            SetShown(EventButs[3], false);
         }
     } else if (t > EventDate.AddDays(-1)) {
         CheckDate = EventDate.AddDays(kEventDays);
         ShowBanner(true);
         if (EventStartsEnds) EventStartsEnds->SetText(Localization::Get("MainTable", "Starts"));
         EventSet = 1;
-        Show(EventButs[2], false);
+        SetShown(EventButs[2], false);
     } else {
         EventOn = false;
-        Show(EventButs[3], false);
+        SetShown(EventButs[3], false);
     }
 }
 
@@ -124,8 +121,8 @@ void MenuManager::Update() {
                 if (EventTimer) EventTimer->SetText(FormatTimeLeft(EventDate - t));
             } else {
                 EventSet = 2;
-                Show(EventButs[0], false);
-                Show(EventButs[1], true);
+                SetShown(EventButs[0], false);
+                SetShown(EventButs[1], true);
                 if (EventStartsEnds) EventStartsEnds->SetText(Localization::Get("MainTable", "Ends"));
             }
         } else if (EventSet == 2) {
@@ -143,15 +140,15 @@ void MenuManager::Update() {
     if (!SceneChange::BackKeyPressed()) return;
     PlayTap();
     if (Shown(BackWindows[0])) {
-        Show(BackWindows[0], false);
+        SetShown(BackWindows[0], false);
         return;
     }
     for (int i = 1; i < 4; ++i)
         if (Shown(BackWindows[i])) {
-            Show(BackWindows[i], false);
+            SetShown(BackWindows[i], false);
             return;
         }
-    Show(BackWindows[0], true);
+    SetShown(BackWindows[0], true);
 }
 
 void MenuManager::FixedUpdate() {
@@ -235,12 +232,12 @@ void MenuManager::GoToScene(std::string SceneName) {
 
 void MenuManager::QuitApp() {
     if (adManager) adManager->HideAd();
-    Show(BackWindows[0], false);
+    SetShown(BackWindows[0], false);
     QuitApplicationUtility::MoveAndroidApplicationToBack();
 }
 
 void MenuManager::ContinueApp() {
-    Show(BackWindows[0], false);
+    SetShown(BackWindows[0], false);
     PlayTap();
 }
 

@@ -5,6 +5,7 @@
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
 #include "Scripts/ClipList.h"
+#include "Scripts/Linked.h"
 #include "Scripts/PagedGrid.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr int kPerPage = PagedGrid::kTrucksPerPage;
 constexpr int kItemPrice = TruckPrices::kGarageItemPrice;
 const char* const kFlagKeys[3] = {"CarString", "WheelString", "AntenaString"};
-
-void SetShown(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 
 void SetText(Text* t, const std::string& s) {
     if (t) t->SetText(s);

@@ -3,6 +3,7 @@
 #include "Scripts/AdManager.h"
 #include "Scripts/Cars.h"
 #include "Scripts/ClipList.h"
+#include "Scripts/Linked.h"
 #include "Scripts/QuestRecord.h"
 #include "Scripts/RaceFlow.h"
 #include "Scripts/RewardedUnlock.h"
@@ -21,13 +22,6 @@
 namespace game {
 
 using namespace platform;
-
-namespace {
-template <class T>
-T* At(const std::vector<T*>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;
-}
-}  // namespace
 
 void WheelAntena::PlayClip(int index) {
     PlayListed(audioSource, audioClip, index);

@@ -8,6 +8,7 @@
 #include "Mazedrop/Scripts/MazeDrag.h"
 #include "Scripts/AdManager.h"
 #include "Scripts/ClipList.h"
+#include "Scripts/Linked.h"
 #include "Scripts/SceneChange.h"
 #include "Scripts/StarBurst.h"
 #include "platform/anim/Animator.h"
@@ -27,14 +28,6 @@
 namespace game {
 
 using namespace platform;
-
-namespace {
-
-void SetShown(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-}  // namespace
 
 void MazeDrop::Start() {
     if (isGame) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Scripts/AdManager.h"
+#include "Scripts/Linked.h"
 #include "Scripts/Menu/Links.h"
 #include "Scripts/RewardedUnlock.h"
 #include "platform/anim/Animator.h"
@@ -27,10 +28,6 @@ using namespace platform;
 
 namespace {
 
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
 Text* FirstText(GameObject* g) { return g ? g->GetComponentInChildren<Text>(true) : nullptr; }
 
 GameObject* Child(GameObject* g, size_t index) {
@@ -53,7 +50,7 @@ int ParentalManager::CountdownDigit(float secondsLeft) {
 void ParentalManager::Start() {
     // The star window's advert works whatever "ShowAds" says: the parent asked for it.
     if (GameObject* a = GameObject::FindWithTag("AdManager")) adManager = a->GetComponent<AdManager>();
-    if (!adManager) Show(ShopShowAd, false);
+    if (!adManager) SetShown(ShopShowAd, false);
 }
 
 void ParentalManager::PlayClip(size_t index) {
@@ -63,7 +60,7 @@ void ParentalManager::PlayClip(size_t index) {
 void ParentalManager::OpenParent(std::string toOpen) {
     PlayClip(0);
     if (toOpen != "Shop") {
-        Show(ParentGate, true);
+        SetShown(ParentGate, true);
         // A second gated press while one counts restarts the count rather than running two.
         if (countRoutine_) StopRoutine(countRoutine_);
         countRoutine_ = StartRoutine(ParentCount(std::move(toOpen)));
@@ -71,8 +68,8 @@ void ParentalManager::OpenParent(std::string toOpen) {
     }
     if (adManager) adManager->HideAd();
     if (Shop) Shop->gameObject().SetActive(true);
-    Show(ShopShow[0], true);
-    Show(ShopShow[1], false);
+    SetShown(ShopShow[0], true);
+    SetShown(ShopShow[1], false);
     MakeQuestion(2);
     Stars = PlayerPrefs::GetInt("Stars", 0);
     ShowStars();
@@ -89,7 +86,7 @@ Routine ParentalManager::ParentCount(std::string Unlock) {
         if (ParentTimer) ParentTimer->fillAmount = T > 0 ? T / kHoldSeconds : 0;
         co_await NextFrame();
     }
-    Show(ParentGate, false);
+    SetShown(ParentGate, false);
     this->Unlock(Unlock);
     PlayClip(0);
     ParentRunning = false;
@@ -104,9 +101,9 @@ void ParentalManager::Unlock(const std::string& what) {
     else if (what == "Facebook")
         Device::OpenURL(links::SocialPage());
     else if (what == "More")
-        Show(ShopShow[2], true);
+        SetShown(ShopShow[2], true);
     else if (what == "Settings")
-        Show(ShopShow[3], true);
+        SetShown(ShopShow[3], true);
     // Anything else: the gate has closed and nothing opens.
 }
 
@@ -116,7 +113,7 @@ void ParentalManager::CancelParent() {
     if (countRoutine_) StopRoutine(countRoutine_);
     countRoutine_ = 0;
     ParentRunning = false;
-    Show(ParentGate, false);
+    SetShown(ParentGate, false);
 }
 
 void ParentalManager::MakeQuestion(int lowestDecoy) {
@@ -135,8 +132,8 @@ void ParentalManager::CheckAnswer(int myID) {
     PlayClip(0);
     if (myID < 0 || myID >= static_cast<int>(Answers.size())) return;
     if (Answers[myID] == MathAnswer) {
-        Show(ShopShow[0], false);
-        Show(ShopShow[1], true);
+        SetShown(ShopShow[0], false);
+        SetShown(ShopShow[1], true);
         return;
     }
     if (Shop) Shop->Play("ShopShake", 0);
@@ -148,9 +145,9 @@ void ParentalManager::CloseWindow(std::string WindowClose) {
     if (WindowClose == "Shop") {
         if (Shop) Shop->gameObject().SetActive(false);
     } else if (WindowClose == "More") {
-        Show(ShopShow[2], false);
+        SetShown(ShopShow[2], false);
     } else if (WindowClose == "Settings") {
-        Show(ShopShow[3], false);
+        SetShown(ShopShow[3], false);
     }
 }
 
@@ -166,7 +163,7 @@ void ParentalManager::Update() {
     Stars = SaturatingAdd(PlayerPrefs::GetInt("Stars", 0), kRewardStars);
     PlayerPrefs::SetInt("Stars", Stars);
     ShowStars();
-    for (size_t i = 0; i < ThankyouTxt.size(); ++i) Show(ThankyouTxt[i], i == 4);
+    for (size_t i = 0; i < ThankyouTxt.size(); ++i) SetShown(ThankyouTxt[i], i == 4);
     PlayClip(2);
     if (selectCar) selectCar(Stars);
     StartRoutine(ShowAlert());
