@@ -49,13 +49,6 @@ std::unique_ptr<testing::Harness> Race(int width) {
     return game;
 }
 
-bool GlOnCpu() {
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* n = get ? get(0x1F01) : nullptr;
-    return n && std::string(reinterpret_cast<const char*>(n)).find("llvmpipe") != std::string::npos;
-}
-
 double ProcessCpuMs() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -125,7 +118,7 @@ void BM_RaceFrameAccelerated(benchmark::State& state) {
         SDL_GetRendererInfo(ren, &info);
         state.SetLabel(info.name ? info.name : "?");
         // Mesa's llvmpipe draws on the processor; a real graphics driver would take the full world.
-        const bool cpu = info.name && std::string(info.name).rfind("opengl", 0) == 0 && GlOnCpu();
+        const bool cpu = info.name && render::Window::GlDrawsOnCpu(info.name);
         DrawRace(state, ren, width, render::Window::WorldResolutionFor(cpu, width, 1080));
         SDL_DestroyTexture(target);
     }

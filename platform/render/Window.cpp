@@ -37,19 +37,6 @@ struct State {
     bool iconPending = false;
 } g;
 
-// An OpenGL renderer whose driver rasterises on the processor pays per pixel like the software one.
-bool GlDrawsOnCpu(const std::string& rendererName) {
-    if (rendererName.rfind("opengl", 0) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    const std::string n(reinterpret_cast<const char*>(name));
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (n.find(cpu) != std::string::npos) return true;
-    return false;
-}
 
 void UpdateViewport() {
     if (!g.ren) return;
@@ -185,7 +172,7 @@ bool Window::Open(const WindowOptions& o) {
         g.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         g.rendererName = info.name ? info.name : "?";
     }
-    g.drawsOnCpu = !g.accelerated || GlDrawsOnCpu(g.rendererName);
+    g.drawsOnCpu = !g.accelerated || Window::GlDrawsOnCpu(g.rendererName);
     // Said once a window: which renderer draws, so a slow machine's report says it.
     Log::Info(g.accelerated ? "render: the accelerated renderer \"" + g.rendererName + "\" draws the game" +
                                   (g.drawsOnCpu ? " (its OpenGL drawn by the processor)" : "")
@@ -322,6 +309,20 @@ float Window::WorldResolutionFor(bool drawsOnCpu, int width, int height) {
     // The same number of world pixels whatever the screen's shape: a quarter of 1920 × 1080.
     const float f = 0.5f * std::sqrt(1920.f * 1080.f / (static_cast<float>(width) * static_cast<float>(height)));
     return std::clamp(f, 0.25f, 1.f);
+}
+
+// An OpenGL renderer whose driver rasterises on the processor pays per pixel like the software one.
+bool Window::GlDrawsOnCpu(const std::string& rendererName) {
+    if (rendererName.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(cpu) != std::string::npos) return true;
+    return false;
 }
 
 bool Window::DrawsOnCpu() { return g.drawsOnCpu; }

@@ -48,6 +48,9 @@ public:
     // whatever the screen's shape. BRUM_WORLD_RESOLUTION (0.25 … 1) overrides it.
     static float WorldResolutionFor(bool drawsOnCpu, int width, int height);
     static bool DrawsOnCpu();
+    // An OpenGL renderer (by SDL's name for it) whose driver rasterises on the processor, as Mesa's
+    // llvmpipe does: it pays per pixel like the software one. Asks the current GL context.
+    static bool GlDrawsOnCpu(const std::string& rendererName);
 
 private:
     static void TrimTextures();
