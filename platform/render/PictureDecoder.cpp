@@ -1,6 +1,7 @@
 #include "platform/render/PictureDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -39,12 +40,16 @@ struct Decoder {
     std::vector<std::thread> threads;
     bool running = false;
     bool armed = false;
+    // running && armed, read without the lock: sprites are set every frame, decoded only at a start.
+    std::atomic<bool> taking{false};
+    void Update() { taking.store(running && armed, std::memory_order_relaxed); }
     long long held = 0;  // bytes of the jobs in the map
     // A run that ends without closing its window still lets its helpers finish, not abort.
     ~Decoder() {
         {
             std::lock_guard lock(m);
             running = false;
+            Update();
         }
         work.notify_all();
         for (auto& t : threads)
@@ -90,6 +95,7 @@ void PictureDecoder::Start(int threads) {
     if (threads <= 0) threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
     d.running = true;
     d.armed = true;  // the first screen builds next
+    d.Update();
     for (int i = 0; i < threads; ++i) d.threads.emplace_back(Work);
 }
 
@@ -99,6 +105,7 @@ void PictureDecoder::Stop() {
         std::lock_guard lock(d.m);
         if (!d.running) return;
         d.running = false;
+        d.Update();
     }
     d.work.notify_all();
     for (auto& t : d.threads) t.join();
@@ -118,11 +125,13 @@ bool PictureDecoder::Running() {
 void PictureDecoder::Arm(bool on) {
     std::lock_guard lock(D().m);
     D().armed = on;
+    D().Update();
 }
 
 void PictureDecoder::Queue(const Sprite* s) {
     if (!s || s->file().empty()) return;
     Decoder& d = D();
+    if (!d.taking.load(std::memory_order_relaxed)) return;
     {
         std::lock_guard lock(d.m);
         if (!d.running || !d.armed || d.jobs.count(s->uid())) return;
