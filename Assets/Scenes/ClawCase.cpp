@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scenes/SceneParts.h"
 #include "Scripts/ClawMachine.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -249,12 +250,7 @@ void BuildControls(GameObject& canvas, ClawMachine& machine) {
 
 ClawCaseParts BuildClawCase(Scene& scene, ClawMachine& machine, const ClawHeap& heap) {
     ClawCaseParts parts;
-    GameObject& camObj = scene.CreateObject("Main Camera");
-    camObj.SetTag("MainCamera");
-    camObj.transform().SetPosition({0, 0, -10});
-    Camera& cam = camObj.AddComponent<Camera>();
-    cam.orthographicSize = 5.4f;
-    cam.backgroundColor = Color::Bytes(120, 70, 160);
+    scene_parts::MainCamera(scene, {0, 0, -10}, 5.4f, Color::Bytes(120, 70, 160));
 
     GameObject& root = scene.CreateObject("ClawCase");
     root.transform().SetPosition({0, kFloorScreenY / 100, 0});

@@ -329,12 +329,7 @@ void BuildGameScene(Scene& scene) {
     const Cars& cars = Cars::Get();
 
     // The camera, with the fireworks riding along so they always burst in view.
-    GameObject& camObj = scene.CreateObject("Main Camera");
-    camObj.SetTag("MainCamera");
-    camObj.transform().SetPosition({4.5f, 2, -10});
-    auto& cam = camObj.AddComponent<Camera>();
-    cam.orthographicSize = 5;
-    cam.backgroundColor = Color::Bytes(150, 214, 255);
+    GameObject& camObj = scene_parts::MainCamera(scene, {4.5f, 2, -10}, 5, Color::Bytes(150, 214, 255)).gameObject();
     auto& camera = camObj.AddComponent<CameraController>();
 
     // The controller and its sounds.

@@ -87,12 +87,7 @@ void BuildMaze(Scene& scene, bool isGame) {
                       AudioClip::Load("maze/launch")};
 
     // The world: sky, board, ball.
-    GameObject& cam = scene.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    Camera& c = cam.AddComponent<Camera>();
-    c.orthographicSize = 5.4f;
-    c.backgroundColor = Color::Bytes(127, 211, 255);
-    cam.transform().SetPosition({0, 0, -10});
+    MainCamera(scene, {0, 0, -10}, 5.4f, Color::Bytes(127, 211, 255));
     GameObject& sky = scene.CreateObject("Background");
     SpriteRenderer& skyPicture = sky.AddComponent<SpriteRenderer>(Sprite::Find("bonus/bg_sky"));
     skyPicture.sortingOrder = -10;

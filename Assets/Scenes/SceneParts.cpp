@@ -5,6 +5,8 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +17,16 @@
 namespace game::scene_parts {
 
 using namespace platform;
+
+Camera& MainCamera(Scene& scene, Vec3 at, float size, Color background) {
+    GameObject& g = scene.CreateObject("Main Camera");
+    g.SetTag("MainCamera");
+    g.transform().SetPosition(at);
+    Camera& cam = g.AddComponent<Camera>();
+    cam.orthographicSize = size;
+    cam.backgroundColor = background;
+    return cam;
+}
 
 Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size) {
     Image& img = ui::MakeImage(parent, name, Sprite::Find(sprite), pos, size);

@@ -9,12 +9,18 @@
 #include "platform/ui/Text.h"
 
 namespace platform {
+class Camera;
 class Canvas;
 class GameObject;
 class Image;
+class Scene;
 }  // namespace platform
 
 namespace game::scene_parts {
+
+// The scene's main camera ("Main Camera", tagged MainCamera): orthographic, `size` world units
+// from the middle to the top, looking from `at`.
+platform::Camera& MainCamera(platform::Scene& scene, platform::Vec3 at, float size, platform::Color background);
 
 // The dark ink the menu and its windows write in.
 inline const platform::Color kInk = platform::Color::Bytes(43, 35, 64);
