@@ -118,25 +118,20 @@ void BM_LaunchToFirstFrameWindowed(benchmark::State& state) { Run(state, false);
 // One launch a repetition; the median and the quickest, since a shared machine adds noise.
 double Quickest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-BENCHMARK(BM_LaunchToFirstFrameHeadless)
-    ->ArgName("returning")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ComputeStatistics("min", Quickest)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_LaunchToFirstFrameWindowed)
-    ->ArgName("returning")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(12)
-    ->ComputeStatistics("min", Quickest)
-    ->ReportAggregatesOnly();
+// A first and a returning launch, one launch a repetition.
+void Launches(benchmark::internal::Benchmark* b, int repetitions) {
+    b->ArgName("returning")
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", Quickest)
+        ->ReportAggregatesOnly();
+}
+
+BENCHMARK(BM_LaunchToFirstFrameHeadless)->Apply([](benchmark::internal::Benchmark* b) { Launches(b, 20); });
+BENCHMARK(BM_LaunchToFirstFrameWindowed)->Apply([](benchmark::internal::Benchmark* b) { Launches(b, 12); });
 
 }  // namespace
