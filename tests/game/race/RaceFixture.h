@@ -80,6 +80,17 @@ protected:
     void RunToGo() {
         ASSERT_TRUE(Game().RunUntil([&] { return Gc().GameStarted; }, 6.0));
     }
+    // From a started race to the go, `place - 1` opponents over the line first, then the child.
+    void FinishIn(int place) {
+        RunToGo();
+        auto& gc = Gc();
+        for (int i = 0; i + 1 < place; ++i) Place(*gc.opTransform[i], 905);
+        if (place > 1) RunSteps(1);
+        Place(*gc.carTransform, 905);
+        RunSteps(1);
+        ASSERT_TRUE(gc.GameOver);
+        ASSERT_EQ(gc.myPos, place);
+    }
     // Puts a truck at x (keeping its height a little above where it was).
     static void Place(platform::Transform& truck, float x, float dy = 0) {
         auto p = truck.position();

@@ -16,17 +16,6 @@ namespace {
 
 class RaceLooks : public RaceTest {
 protected:
-    // From a started race to the go, `place - 1` opponents over the line first, then the child.
-    void FinishIn(int place) {
-        RunToGo();
-        auto& gc = Gc();
-        for (int i = 0; i + 1 < place; ++i) Place(*gc.opTransform[i], 905);
-        if (place > 1) RunSteps(1);
-        Place(*gc.carTransform, 905);
-        RunSteps(1);
-        ASSERT_TRUE(gc.GameOver);
-        ASSERT_EQ(gc.myPos, place);
-    }
     game::FinishCelebration& Party() { return *Game().Get("FinishParty").GetComponent<game::FinishCelebration>(); }
     std::unique_ptr<AudioClip> Tone(double seconds) {
         return AudioClip::FromSamples("tone", std::vector<float>(size_t(44100 * seconds), 0.5f), 1, 44100);

@@ -10,17 +10,10 @@ namespace {
 
 class Results : public RaceTest {
 protected:
-    // Races to the go, puts `before` opponents over the line first, then the child.
+    // Starts the race, then finishes it in `place`.
     void FinishIn(int place) {
         StartRace();
-        RunToGo();
-        auto& gc = Gc();
-        for (int i = 0; i + 1 < place; ++i) Place(*gc.opTransform[i], 905);
-        if (place > 1) RunSteps(1);
-        Place(*gc.carTransform, 905);
-        RunSteps(1);
-        ASSERT_TRUE(gc.GameOver);
-        ASSERT_EQ(gc.myPos, place);
+        RaceTest::FinishIn(place);
     }
     std::string CupState() { return Gc().FinalCup->currentState(); }
 };
